@@ -38,6 +38,9 @@ class TForm1 {
   // Stores the three message lines and draws them at (33, 440), (33, 462), (33, 484) in the
   // colours set at the moment.
   void showMessage(const Text& line1, const Text& line2, const Text& line3);
+  // Shows the welcome message, or, when the new game found no word list, the message that
+  // says so.
+  void showWelcome();
   // Draws the three stored message lines with the colours set at the moment.
   void drawMessageLines();
   // Draws "*" at (0, 0) Trunc(PauseUnit / divisor) + 1 times.

@@ -19,6 +19,10 @@ void TForm1::drawMessageLines() {
   canvas().textOut(33, 462, State.MessageLine2);
   canvas().textOut(33, 484, State.MessageLine3);
 }
+void TForm1::showWelcome() {
+  const auto& m = State.WordListMissing ? msg::wordListMissing() : msg::welcome();
+  showMessage(m.line1, m.line2, m.line3);
+}
 void TForm1::pause(double) {}
 void TForm1::drawStar() {}
 void TForm1::clearProgressLine() {}
