@@ -1,0 +1,48 @@
+#include "player/Commands.h"
+
+namespace zurvo::player {
+
+namespace {
+// The legend shows the level and the sound mark, so it is drawn again with the board.
+void redrawWithLegend(TForm1& form) {
+  form.State.RedrawLegend = 1;
+  form.zur40();
+  form.State.RedrawLegend = 0;
+}
+}  // namespace
+
+void newGameCommand(TForm1& form) {
+  Canvas& canvas = form.canvas();
+  canvas.setPenColor(colors::Navy);
+  canvas.setBrushColor(colors::Navy);
+  canvas.setFontColor(colors::White);
+  canvas.rectangle(0, 0, ClientWidth, ClientHeight);
+  form.zur39();
+  form.zur40();
+  form.showWelcome();
+  form.pause(2);
+}
+
+void toggleLevel(TForm1& form) {
+  GameState& s = form.State;
+  if (s.Level == "5") {
+    s.Level = "4";
+    s.SearchLength = 4;
+  } else {
+    s.Level = "5";
+    s.SearchLength = 5;
+  }
+  redrawWithLegend(form);
+}
+
+void toggleSound(TForm1& form) {
+  form.State.SoundOn = form.State.SoundOn ? 0 : 1;
+  redrawWithLegend(form);
+}
+
+void endProgram(TForm1& form) {
+  form.State.WordListFile.close();
+  form.lifecycle().endProgram();
+}
+
+}  // namespace zurvo::player

@@ -1,0 +1,19 @@
+// The actions that a control key and its box in the key legend share.
+#pragma once
+
+#include "app/TForm1.h"
+
+namespace zurvo::player {
+
+// Clears the window to navy, starts a new game, draws it with the welcome message and pauses.
+void newGameCommand(TForm1& form);
+// Switches the level between "5" and "4" (and the computer's first word length with it) and
+// redraws the screen with the legend.
+void toggleLevel(TForm1& form);
+// Switches the sound on or off and redraws the screen with the legend.
+void toggleSound(TForm1& form);
+// Esc outside a move: closes the word list and ends the program at once. The caller returns
+// right after it.
+void endProgram(TForm1& form);
+
+}  // namespace zurvo::player

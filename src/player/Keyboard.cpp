@@ -1,0 +1,101 @@
+// The keyboard: key-down events give the movement, confirm, pass and cancel commands; key-press
+// characters give letters (Latin or Russian layout, either case) and the control keys for new
+// game, level and sound.
+#include <array>
+#include <optional>
+
+#include "app/TForm1.h"
+#include "player/Commands.h"
+
+namespace zurvo {
+
+namespace {
+
+// Virtual-key codes of the keys with a command.
+constexpr int VkEnter = 13;
+constexpr int VkEscape = 27;
+constexpr int VkSpace = 32;
+constexpr int VkLeft = 37;
+constexpr int VkUp = 38;
+constexpr int VkRight = 39;
+constexpr int VkDown = 40;
+
+// Characters that Ctrl with N, L and S delivers.
+constexpr unsigned char CtrlN = 14;
+constexpr unsigned char CtrlL = 12;
+constexpr unsigned char CtrlS = 19;
+
+std::int32_t commandOfKey(int key) {
+  switch (key) {
+    case VkEnter: return CmdConfirm;
+    case VkEscape: return CmdCancel;
+    case VkSpace: return CmdPass;
+    case VkLeft: return CmdLeft;
+    case VkUp: return CmdUp;
+    case VkRight: return CmdRight;
+    case VkDown: return CmdDown;
+    default: return CmdNone;
+  }
+}
+
+constexpr unsigned char FirstCapital = 0xC0;  // А
+constexpr unsigned char FirstSmall = 0xE0;    // а
+
+// The Latin-layout characters of each capital А..Я: the keys that carry the letter on the
+// standard Russian layout. Only the unshifted punctuation keys give a letter.
+constexpr std::array<const char*, 32> LatinKeys = {
+    "fF", ",",  "dD", "uU", "lL", "tT", ";",  "pP",  // А Б В Г Д Е Ж З
+    "bB", "qQ", "rR", "kK", "vV", "yY", "jJ", "gG",  // И Й К Л М Н О П
+    "hH", "cC", "nN", "eE", "aA", "[",  "wW", "xX",  // Р С Т У Ф Х Ц Ч
+    "iI", "oO", "]",  "sS", "mM", "'",  ".",  "zZ",  // Ш Щ Ъ Ы Ь Э Ю Я
+};
+
+// The capital a typed character stands for, if any. Ё and ё are not letters of the game.
+std::optional<char> letterOfChar(unsigned char ch) {
+  if (ch >= FirstSmall) return static_cast<char>(ch - (FirstSmall - FirstCapital));
+  if (ch >= FirstCapital) return static_cast<char>(ch);
+  for (std::size_t k = 0; k < LatinKeys.size(); ++k)
+    for (const char* c = LatinKeys[k]; *c != '\0'; ++c)
+      if (static_cast<unsigned char>(*c) == ch) return static_cast<char>(FirstCapital + k);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void TForm1::FormKeyDown(int key) {
+  GameState& s = State;
+  if (!s.InputEnabled) return;
+  if (key == VkEscape && s.MoveStage == 0) {
+    player::endProgram(*this);
+    return;
+  }
+  s.Command = CmdNone;
+  s.LetterChosen = 0;
+  s.Command = commandOfKey(key);
+  if (s.Command != CmdNone) {
+    s.MouseTracing = 0;
+    zur18();
+  }
+}
+
+void TForm1::FormKeyPress(unsigned char ch) {
+  GameState& s = State;
+  if (!s.InputEnabled) return;
+  s.LetterChosen = 0;
+  switch (ch) {
+    case CtrlN: player::newGameCommand(*this); return;
+    case CtrlL: player::toggleLevel(*this); return;
+    case CtrlS: player::toggleSound(*this); return;
+    default: break;
+  }
+  if (const auto letter = letterOfChar(ch)) {
+    s.TypedLetter = Text(1, *letter);
+    s.LetterChosen = 1;
+  }
+  // Command keeps the value of this key's own key-down (none for a letter key), and
+  // MouseTracing stays as it was, so a letter after a word finished by clicks keeps the
+  // mouse hints.
+  if (s.LetterChosen && s.InputEnabled) zur18();
+}
+
+}  // namespace zurvo

@@ -1,0 +1,36 @@
+#include "player/Move.h"
+
+namespace zurvo::player {
+
+void resetMove(GameState& s) {
+  s.TracePath.clear();
+  s.MoveStage = 0;
+  s.TracedCount = 0;
+  s.TracedLetters.fill("");
+  s.PlacedRow = 0;
+  s.PlacedCol = 0;
+  s.NewLetterTraced = 0;
+}
+
+void erasePlacedLetter(GameState& s) {
+  // Outside a move there is no placed cell (0, 0), and nothing to take back.
+  if (s.PlacedRow < 2 || s.PlacedRow > 6 || s.PlacedCol < 2 || s.PlacedCol > 6) return;
+  s.Board.at(s.PlacedRow, s.PlacedCol) = EmptyCell;
+}
+
+bool canTakeLetter(const BoardGrid& board, int row, int col) {
+  if (board.at(row, col) != EmptyCell) return false;
+  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
+         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
+}
+
+Text tracedWord(const GameState& s) {
+  Text word;
+  for (const Text& letter : s.TracedLetters) {
+    if (letter.empty()) break;
+    word += letter;
+  }
+  return word;
+}
+
+}  // namespace zurvo::player

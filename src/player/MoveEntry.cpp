@@ -1,0 +1,168 @@
+// The move entry: carries the player's move one step further for each command or letter from
+// the keyboard or the mouse. Placing stage: move the cursor and put a letter next to a filled
+// cell, or pass. Tracing stage: confirm the cells of the word one by one, the last one twice,
+// or cancel.
+#include "app/TForm1.h"
+#include "player/Move.h"
+#include "screen/Messages.h"
+
+namespace zurvo {
+
+namespace {
+
+void show(TForm1& form, const msg::Message& m) { form.showMessage(m.line1, m.line2, m.line3); }
+
+int digitAt(const Text& path, std::size_t i) { return path[i] - '0'; }
+
+bool pathHolds(const Text& path, int row, int col) {
+  for (std::size_t i = 0; i + 1 < path.size(); i += 2)
+    if (digitAt(path, i) == row && digitAt(path, i + 1) == col) return true;
+  return false;
+}
+
+bool areNeighbours(int r1, int c1, int r2, int c2) {
+  const int dr = r1 > r2 ? r1 - r2 : r2 - r1;
+  const int dc = c1 > c2 ? c1 - c2 : c2 - c1;
+  return dr + dc == 1;
+}
+
+// Runs the computer's turn with the player's input shut off, then starts a fresh move.
+void runComputerTurn(TForm1& form) {
+  form.State.InputEnabled = 0;
+  form.zurvo2();
+  form.State.InputEnabled = 1;
+  player::resetMove(form.State);
+}
+
+// The cursor keys; at the field's edge a key does nothing, the cursor never wraps.
+void moveCursor(GameState& s) {
+  if (s.Command == CmdRight && s.CursorCol < 6) ++s.CursorCol;
+  if (s.Command == CmdUp && s.CursorRow > 2) --s.CursorRow;
+  if (s.Command == CmdLeft && s.CursorCol > 2) --s.CursorCol;
+  if (s.Command == CmdDown && s.CursorRow < 6) ++s.CursorRow;
+}
+
+// The typed letter goes into the cursor cell if that cell may take it; the tracing starts.
+void placeTypedLetter(TForm1& form) {
+  GameState& s = form.State;
+  s.LetterChosen = 0;
+  if (!player::canTakeLetter(s.Board, s.CursorRow, s.CursorCol)) return;
+  s.Board.at(s.CursorRow, s.CursorCol) = s.TypedLetter[0];
+  s.PlacedRow = s.CursorRow;
+  s.PlacedCol = s.CursorCol;
+  s.MoveStage = 1;
+  s.TracePath.clear();
+  s.TracedCount = 0;
+  s.TracedLetters.fill("");
+  s.NewLetterTraced = 0;
+  form.zur40();
+}
+
+// The last traced cell confirmed a second time: a word of two or more letters through the new
+// letter goes to the computer's turn, which checks it first; a word without the new letter
+// takes the letter back. Returns true when the game has ended in the computer's turn.
+bool finishWord(TForm1& form) {
+  GameState& s = form.State;
+  if (s.TracedCount < 2) return false;
+  if (!s.NewLetterTraced) {
+    player::erasePlacedLetter(s);
+    player::resetMove(s);
+    form.zur40();
+    return false;
+  }
+  show(form, msg::checkingHint());
+  form.pause(4);
+  s.Command = CmdWordFinished;
+  runComputerTurn(form);
+  return s.GameEndedNow != 0;
+}
+
+// Confirm in the tracing stage. The first cell may be any letter of the board; every further
+// one must touch the last cell and be new to the path. A word has room for MaxTracedLetters
+// letters: a step past that is ignored like any other step that is not allowed. Returns true
+// when the game has ended.
+bool traceStep(TForm1& form) {
+  GameState& s = form.State;
+  const int row = s.CursorRow;
+  const int col = s.CursorCol;
+  if (!holdsLetter(s.Board.at(row, col))) return false;
+  const std::size_t n = s.TracePath.size();
+  if (n >= 2) {
+    const int lastRow = digitAt(s.TracePath, n - 2);
+    const int lastCol = digitAt(s.TracePath, n - 1);
+    if (row == lastRow && col == lastCol) return finishWord(form);
+    if (!areNeighbours(lastRow, lastCol, row, col) || pathHolds(s.TracePath, row, col))
+      return false;
+  }
+  if (s.TracedCount >= MaxTracedLetters) return false;
+  s.TracePath += static_cast<char>('0' + row);
+  s.TracePath += static_cast<char>('0' + col);
+  ++s.TracedCount;
+  s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
+  if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = 1;
+  return false;
+}
+
+}  // namespace
+
+void TForm1::zur18() {
+  GameState& s = State;
+  if (s.GameOver) {
+    zur40();
+    return;
+  }
+  s.GameEndedNow = 0;
+  // Set once the step's action has run, so that the second refresh shows the step's hint.
+  bool entryPassDone = false;
+
+  // Writes the hint of the present stage and redraws the board. Returns true when the whole
+  // step is over.
+  const auto refresh = [&]() -> bool {
+    canvas().setFontColor(colors::White);
+    canvas().setBrushColor(colors::Navy);
+    if (s.ShowPlaceHint) {
+      show(*this, msg::placeHint());
+      s.ShowPlaceHint = 0;
+      return true;
+    }
+    if (!s.MouseTracing) {
+      if (s.MoveStage == 0 && s.ShowArrowsHint) show(*this, msg::arrowsHint());
+      else if (s.MoveStage == 1) show(*this, msg::confirmKeysHint());
+    }
+    zur40();
+    if (entryPassDone) {
+      if (s.MoveStage == 1 && s.MouseTracing) {
+        show(*this, msg::mouseHint());
+        s.MouseTracing = 0;
+      }
+      return true;
+    }
+    return false;
+  };
+
+  if (refresh()) return;
+  entryPassDone = true;
+  s.ShowArrowsHint = 1;
+
+  if (s.Command == CmdPass && s.MoveStage == 0) {
+    show(*this, msg::thinkingHint());
+    clearProgressLine();
+    pause(4);
+    runComputerTurn(*this);
+    if (s.GameEndedNow) return;
+    zur40();
+  } else if (s.Command == CmdCancel && s.MoveStage == 1) {
+    player::erasePlacedLetter(s);
+    player::resetMove(s);
+  } else {
+    moveCursor(s);
+    if (s.LetterChosen && s.MoveStage == 0) {
+      placeTypedLetter(*this);
+    } else if (s.Command == CmdConfirm && s.MoveStage == 1) {
+      if (traceStep(*this)) return;
+    }
+  }
+  refresh();
+}
+
+}  // namespace zurvo
