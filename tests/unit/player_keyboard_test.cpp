@@ -37,7 +37,7 @@ TEST(KeyPressLetters, EveryCharacterGivesItsLetterOrNone) {
   ASSERT_EQ(expected.size(), 32u * 4 - 6);
 
   PlayerGame g;
-  g.s.MoveStage = 1;  // the tracing stage keeps the board as it is whatever the letter
+  g.place(3, 3, "С");  // the tracing stage keeps the board as it is whatever the letter
   for (int ch = 0; ch < 256; ++ch) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == testing::CtrlN || c == testing::CtrlL || c == testing::CtrlS) continue;

@@ -32,7 +32,9 @@ struct EntryCase {
 class EntryStateTable : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryStateTable, GivesTheNextState) {
-  PlayerGame g;
+  // СО is the only word the list offers: once the player has played it, the computer has
+  // no move, so no case depends on where the computer would play.
+  PlayerGame g("КОШКА", {"СО"});
   GetParam().act(g);
   EXPECT_EQ(g.s.MoveStage, GetParam().stage);
   EXPECT_EQ(g.s.TracePath, GetParam().path);
