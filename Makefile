@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What building and running the game needs.
 RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
-  libfontconfig-dev fonts-liberation
+  libfontconfig-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
 TEST_PACKAGES := xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev
 # What the benchmarks need on top.
