@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Checks of the Debian package and of `cmake --install`, one check per call:
 #   check_package.sh CHECK BUILD_DIR SOURCE_DIR WORK_DIR
+# with the install layout, relative to the prefix, in ZURVO_LAUNCHERDIR, ZURVO_PROGRAMDIR,
+# ZURVO_WORDLISTDIR, ZURVO_DOCDIR and ZURVO_DATADIR.
 # `build` makes the package with cpack in WORK_DIR and unpacks it into WORK_DIR/root; the
 # other checks of the package read that tree. `install_prefix` installs the build tree into a
 # prefix of its own.
@@ -8,6 +10,8 @@ set -euo pipefail
 
 check=$1 build=$2 source=$3 work=$4
 root=$work/root
+launcher_dir=$ZURVO_LAUNCHERDIR program_dir=$ZURVO_PROGRAMDIR wordlist_dir=$ZURVO_WORDLISTDIR
+doc_dir=$ZURVO_DOCDIR data_dir=$ZURVO_DATADIR
 failures=0
 
 fail() {
@@ -59,20 +63,20 @@ build)
   ;;
 
 contents)
-  launcher=$root/usr/games/zurvo
-  program=$root/usr/lib/zurvo/zurvo
+  launcher=$root/usr/$launcher_dir/zurvo
+  program=$root/usr/$program_dir/zurvo
   [[ -x $launcher ]] || fail "launcher missing or not executable: $launcher"
   [[ -x $program ]] || fail "program missing or not executable: $program"
   file -b "$program" | grep -q '^ELF' || fail "program is not an ELF file: $(file -b "$program")"
-  cmp -s "$root/usr/share/zurvo/ZURVOD.TXT" "$source/data/ZURVOD.TXT" ||
+  cmp -s "$root/usr/$wordlist_dir/ZURVOD.TXT" "$source/data/ZURVOD.TXT" ||
     fail "installed word list differs from data/ZURVOD.TXT"
-  expect_file "$root/usr/share/applications/zurvo.desktop"
-  expect_file "$root/usr/share/doc/zurvo/LICENSE"
+  expect_file "$root/usr/$data_dir/applications/zurvo.desktop"
+  expect_file "$root/usr/$doc_dir/LICENSE"
   for doc in "$source"/data/LICENSE* "$source"/data/README.md; do
-    [[ -e $doc ]] && expect_file "$root/usr/share/doc/zurvo/wordlist/$(basename "$doc")"
+    [[ -e $doc ]] && expect_file "$root/usr/$doc_dir/wordlist/$(basename "$doc")"
   done
 
-  icons=$root/usr/share/icons/hicolor
+  icons=$root/usr/$data_dir/icons/hicolor
   grep -q '<svg' "$icons/scalable/apps/zurvo.svg" 2>/dev/null || fail "missing scalable icon"
   for size in 16 32 48 64 128 256; do
     png=$icons/${size}x${size}/apps/zurvo.png
@@ -105,17 +109,17 @@ PIXELS
   ;;
 
 desktop_entry)
-  entry=$root/usr/share/applications/zurvo.desktop
+  entry=$root/usr/$data_dir/applications/zurvo.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   while IFS='|' read -r key want; do
     got=$(desktop_value "$entry" "$key")
     [[ $got == "$want" ]] || fail "$key=$got, want $want"
-  done <<'KEYS'
+  done <<KEYS
 Type|Application
 Name|Zurvo
 Icon|zurvo
-Exec|/usr/games/zurvo
-Path|/usr/share/zurvo
+Exec|/usr/$launcher_dir/zurvo
+Path|/usr/$wordlist_dir
 Terminal|false
 Categories|Game;BoardGame;
 KEYS
@@ -132,20 +136,21 @@ launcher)
   # its own word list folder.
   moved="$work/moved tree"
   rm -rf "$moved" && cp -a "$root" "$moved"
-  check_launcher_runs_in "$moved/usr/games/zurvo" "$moved/usr/lib/zurvo/zurvo" "$moved/usr/share/zurvo"
+  check_launcher_runs_in "$moved/usr/$launcher_dir/zurvo" "$moved/usr/$program_dir/zurvo" \
+    "$moved/usr/$wordlist_dir"
   ;;
 
 install_prefix)
   prefix="$work/prefix with blank"
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; exit 1; }
-  entry=$prefix/share/applications/zurvo.desktop
+  entry=$prefix/$data_dir/applications/zurvo.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   # The entry names the prefix installed to, not the one configured.
-  [[ $(desktop_value "$entry" Exec) == "\"$prefix/games/zurvo\"" ]] || fail "Exec=$(desktop_value "$entry" Exec)"
-  [[ $(desktop_value "$entry" Path) == "$prefix/share/zurvo" ]] || fail "Path=$(desktop_value "$entry" Path)"
-  expect_file "$prefix/share/zurvo/ZURVOD.TXT"
-  check_launcher_runs_in "$prefix/games/zurvo" "$prefix/lib/zurvo/zurvo" "$prefix/share/zurvo"
+  [[ $(desktop_value "$entry" Exec) == "\"$prefix/$launcher_dir/zurvo\"" ]] || fail "Exec=$(desktop_value "$entry" Exec)"
+  [[ $(desktop_value "$entry" Path) == "$prefix/$wordlist_dir" ]] || fail "Path=$(desktop_value "$entry" Path)"
+  expect_file "$prefix/$wordlist_dir/ZURVOD.TXT"
+  check_launcher_runs_in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" "$prefix/$wordlist_dir"
   ;;
 
 *)
