@@ -153,6 +153,37 @@ install_prefix)
   check_launcher_runs_in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" "$prefix/$wordlist_dir"
   ;;
 
+start)
+  # The unpacked launcher, started from an unrelated folder on a display of its own, opens
+  # the game's window, and the game has found its word list. The program reports a missing
+  # word list on stderr while it creates its window, so stderr is read once the window shows.
+  moved="$work/start tree" elsewhere=$work/elsewhere
+  rm -rf "$moved" "$elsewhere" && cp -a "$root" "$moved" && mkdir -p "$elsewhere"
+  rm -f "$work/displayfd" && mkfifo "$work/displayfd"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" 2>"$work/xvfb.log" &
+  xvfb=$!
+  game= finder=
+  trap '{ kill $finder $game $xvfb; wait; } 2>/dev/null || true' EXIT
+  read -r display <"$work/displayfd" || { cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=:$display
+  (cd "$elsewhere" && exec "$moved/usr/$launcher_dir/zurvo") >"$work/game.out" 2>"$work/game.err" &
+  game=$!
+  # Waits for the window or for the game to end, whichever comes first; the limit only keeps
+  # a program that hangs before showing its window from holding up the test run.
+  timeout 120 xdotool search --sync --onlyvisible --name '^Zurvo$' >/dev/null &
+  finder=$!
+  wait -n "$game" "$finder" || true
+  if ! kill -0 "$game" 2>/dev/null; then
+    fail "the game ended before its window showed or right after"
+  elif ! wait "$finder"; then
+    fail "no window named Zurvo appeared"
+  fi
+  finder=
+  if grep -q 'ZURVOD.TXT was not found' "$work/game.err"; then
+    fail "the game did not find its word list: $(cat "$work/game.err")"
+  fi
+  ;;
+
 *)
   echo "unknown check: $check" >&2
   exit 2
