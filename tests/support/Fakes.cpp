@@ -64,7 +64,7 @@ std::string bundledWordListPath() { return std::string(ZURVO_DATA_DIR) + "/ZURVO
 
 namespace zurvo::testing {
 
-std::deque<std::string> timesWithSeconds(std::initializer_list<int> seconds) {
+std::deque<std::string> timesWithSeconds(const std::vector<int>& seconds) {
   std::deque<std::string> times;
   for (int s : seconds) {
     char text[9];

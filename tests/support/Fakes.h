@@ -218,6 +218,6 @@ std::string bundledWordListPath();
 namespace zurvo::testing {
 
 // Times of day "12:34:SS" with the given seconds (0..59), for a FakeClock script.
-std::deque<std::string> timesWithSeconds(std::initializer_list<int> seconds);
+std::deque<std::string> timesWithSeconds(const std::vector<int>& seconds);
 
 }  // namespace zurvo::testing
