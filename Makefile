@@ -1,0 +1,54 @@
+# The two commands of the README: `make run` and `make test`. Each installs only the Debian
+# packages that are missing (through sudo when not root), then configures and builds in build/.
+
+BUILD_DIR ?= build
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# What building and running the game needs.
+RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
+  libfontconfig-dev fonts-liberation
+# What the test suite needs on top.
+TEST_PACKAGES := xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev
+# What the benchmarks need on top.
+BENCH_PACKAGES := libbenchmark-dev
+
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+define install_missing
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+endef
+
+.PHONY: run test bench build deps test-deps bench-deps clean
+
+deps:
+	$(call install_missing,$(RUN_PACKAGES))
+
+test-deps: deps
+	$(call install_missing,$(TEST_PACKAGES))
+
+bench-deps: deps
+	$(call install_missing,$(BENCH_PACKAGES))
+
+build: deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# The game reads ZURVOD.TXT from its current folder; the build folder holds a copy.
+run: build
+	cd $(BUILD_DIR) && ./zurvo
+
+test: test-deps build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: bench-deps
+	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench
+	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
+
+clean:
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench

@@ -1,0 +1,103 @@
+// The main window. It holds the game state and the platform handles; its operations are the
+// whole game, each defined in the folder of its subsystem:
+//   game/      new game (zur39)
+//   screen/    screen drawing, legend, message panel, pauses, paint, the computer's move display
+//   player/    keyboard and mouse handlers, move entry (zur18), word check (zur19)
+//   computer/  the computer's turn (zurvo2), path shapes and pattern generation, pattern matching
+#pragma once
+
+#include "game/GameState.h"
+#include "platform/Platform.h"
+
+namespace zurvo {
+
+class TForm1 {
+ public:
+  explicit TForm1(Platform platform) : platform_(platform) {}
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  GameState State;
+
+  // --- Window events (app/) ---
+  void FormCreate();
+  void FormClose();
+  void FormPaint();                    // screen/
+  void FormKeyDown(int key);           // player/: a virtual-key code
+  void FormKeyPress(unsigned char ch); // player/: a Windows-1251 character
+  void FormMouseDown(int x, int y);    // player/: client pixel position; every button alike
+
+  // --- New game (game/) ---
+  void zur39();
+
+  // --- Text screen (screen/) ---
+  void zur40();   // the whole game display
+  void zur41();   // pause calibration, ending with the welcome message
+  void zur42();   // key legend, alphabet, message panel frame
+  void zur000();  // display of the computer's move
+  // Stores the three message lines and draws them at (33, 440), (33, 462), (33, 484) in the
+  // colours set at the moment.
+  void showMessage(const Text& line1, const Text& line2, const Text& line3);
+  // Shows the welcome message, or, when the new game found no word list, the message that
+  // says so.
+  void showWelcome();
+  // Draws the three stored message lines with the colours set at the moment.
+  void drawMessageLines();
+  // Draws "*" at (0, 0) Trunc(PauseUnit / divisor) + 1 times.
+  void pause(double divisor);
+  // One star of a pause at (0, 0), presented at once.
+  void drawStar();
+  // 26 blanks on black at (29, 396), clearing the progress line of the computer's search;
+  // the brush is navy again afterwards.
+  void clearProgressLine();
+
+  // --- Player's turn (player/) ---
+  void zur18();  // move entry
+  void zur19();  // word check
+  // Beeps `times` times when the sound is on.
+  void beepIfSoundOn(int times);
+
+  // --- Computer opponent (computer/) ---
+  void zurvo2();  // the computer's turn
+  // Pattern generators for 2, 3, 4 and 5 letters.
+  void zur33();
+  void zur03();
+  void zur13();
+  void zur23();
+  // Shape operations: draw picture number ShapeNumber into ShapeRows, or answer -1 / -2.
+  void zur01();
+  void zur02();
+  void zur11();
+  void zur12();
+  void zur20();
+  void zur21();
+  void zur22();
+  // Reversal, cleaning, compaction and matching for 2, 3, 4 and 5 letters.
+  void zur34();
+  void zur35();
+  void zur36();
+  void zur37();
+  void zur04();
+  void zur05();
+  void zur06();
+  void zur07();
+  void zur14();
+  void zur15();
+  void zur16();
+  void zur17();
+  void zur24();
+  void zur25();
+  void zur26();
+  void zur27();
+
+  Canvas& canvas() { return platform_.canvas; }
+  Clock& clock() { return platform_.clock; }
+  RandomSource& random() { return platform_.random; }
+  Beeper& beeper() { return platform_.beeper; }
+  Lifecycle& lifecycle() { return platform_.lifecycle; }
+
+ private:
+  Platform platform_;
+};
+
+}  // namespace zurvo

@@ -1,0 +1,74 @@
+// A fresh game: an empty field with a random start word from lines 1000..1999 of the word
+// list in its middle row, empty word lists, a fresh move, the level back at "5".
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+#include "app/TForm1.h"
+
+namespace zurvo {
+
+inline constexpr const char* WordListName = "ZURVOD.TXT";
+
+void TForm1::zur39() {
+  GameState& s = State;
+  s.Board.setRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) s.Board.setRow(r, "e     e");
+  s.Board.setRow(7, "eeeeeee");
+
+  drawMessageLines();
+
+  random().reseedFromClock();
+  const int n = static_cast<int>(std::trunc(random().next() * 1000 + 1000));
+
+  s.WordListFile.bind(WordListName);
+  s.WordListFile.reset();
+  s.WordListMissing = s.WordListFile.isOpen() ? 0 : 1;
+  if (s.WordListMissing) {
+    std::error_code ec;
+    const auto folder = std::filesystem::current_path(ec);
+    std::cerr << "zurvo: the word list " << WordListName << " was not found in "
+              << (ec ? std::string("the current folder") : folder.string()) << '\n';
+  }
+  for (int line = 0; line < n;) {
+    ++line;
+    s.WordListFile.readLine(s.WordListLine);
+  }
+  s.WordListFile.close();
+
+  s.Board.setRow(4, (EdgeCell + s.WordListLine + EdgeCell).substr(0, 7));
+  s.StartWord = s.WordListLine;
+
+  s.PlayerWords.fill("");
+  s.ComputerWords.fill("");
+  s.CandidateWords.fill("");
+  s.WordAccepted = 0;
+  s.ShowArrowsHint = 0;
+  s.ShowPlaceHint = 0;
+  s.MouseTracing = 0;
+  s.Command = CmdNone;
+  s.ComputerWordCount = 0;
+  s.PlayerWordCount = 0;
+  s.PlacedRow = 0;
+  s.PlacedCol = 0;
+  s.MouseLetter = "0";
+  s.RedrawLegend = 1;
+  s.InputEnabled = 1;
+  s.Level = "5";
+  s.SearchLength = s.Level == "5" ? 5 : 4;
+  s.TracedLetters.fill("");
+  s.NewLetterTraced = 0;
+  s.TracePath.clear();
+  s.MoveStage = 0;
+  s.TracedCount = 0;
+  s.PlacedRow = 0;
+  s.PlacedCol = 0;
+  s.CursorRow = 2;
+  s.CursorCol = 2;
+  s.MarkedLetter.clear();
+  s.MarkedLetterRow = 0;
+  s.MarkedLetterCol = 0;
+  s.GameOver = 0;
+}
+
+}  // namespace zurvo

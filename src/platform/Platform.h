@@ -1,0 +1,96 @@
+// The services the game needs from the desktop: a drawing surface, the clock, random numbers,
+// the beep and ending the program. The game logic sees only these interfaces; the SDL
+// implementation lives in this folder, and the tests substitute recording fakes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zurvo {
+
+struct Color {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend constexpr bool operator==(Color, Color) = default;
+};
+
+namespace colors {
+inline constexpr Color Navy{0, 0, 128};
+inline constexpr Color White{255, 255, 255};
+inline constexpr Color Yellow{255, 255, 0};
+inline constexpr Color Teal{0, 128, 128};
+inline constexpr Color Purple{128, 0, 128};
+inline constexpr Color Maroon{128, 0, 0};
+inline constexpr Color Green{0, 128, 0};
+inline constexpr Color Black{0, 0, 0};
+inline constexpr Color Lime{0, 255, 0};
+inline constexpr Color Red{255, 0, 0};
+}  // namespace colors
+
+// Width and height of one character cell of the fixed-pitch font, in pixels.
+inline constexpr int CharWidth = 11;
+inline constexpr int LineHeight = 22;
+inline constexpr int ClientWidth = 440;
+inline constexpr int ClientHeight = 550;
+
+// The window's drawing surface. Coordinates are pixels of the client area.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+  virtual void setFontColor(Color c) = 0;
+  virtual void setBrushColor(Color c) = 0;
+  virtual void setPenColor(Color c) = 0;
+  // Draws Windows-1251 text with the top left corner of its first character at (x, y).
+  // Every character cell (CharWidth × LineHeight) is filled with the brush colour first.
+  virtual void textOut(int x, int y, std::string_view cp1251) = 0;
+  // A one-pixel line from (x1, y1) to (x2, y2), both ends included, in the pen colour.
+  virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // The rectangle from (x1, y1) up to but not including (x2, y2), filled with the brush colour
+  // and outlined in the pen colour.
+  virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+  // Makes everything drawn so far visible on the screen now. Window events that arrived
+  // meanwhile stay queued for later: they are never handled from here.
+  virtual void present() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // The time of day as "HH:MM:SS".
+  virtual std::string timeOfDay() = 0;
+};
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  // Seeds the generator afresh from the clock.
+  virtual void reseedFromClock() = 0;
+  // A uniform real r with 0 <= r < 1.
+  virtual double next() = 0;
+};
+
+class Beeper {
+ public:
+  virtual ~Beeper() = default;
+  // The default beep; several calls in a row are heard one after another.
+  virtual void beep() = 0;
+};
+
+class Lifecycle {
+ public:
+  virtual ~Lifecycle() = default;
+  // Ends the program at once with exit status 0, without a close event. A fake used by the
+  // tests only records the request, so the caller must return right after calling it.
+  virtual void endProgram() = 0;
+};
+
+// The handles the main window holds.
+struct Platform {
+  Canvas& canvas;
+  Clock& clock;
+  RandomSource& random;
+  Beeper& beeper;
+  Lifecycle& lifecycle;
+};
+
+}  // namespace zurvo
