@@ -1,4 +1,4 @@
-// The shipped word list data/ZURVOD.TXT: format, order and line ranges (spec Part 1.3, issue 6),
+// The shipped word list data/ZURVOD.TXT: format, order and line ranges,
 // and a table of words that must and must not be in it.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 namespace zurvo {
 namespace {
 
-// Line limits of the computer's scans (Part 4.3) and the start words (Part 1.4).
+// Line limits of the computer's scans and the lines of the start words.
 constexpr std::size_t kLimit2 = 121;
 constexpr std::size_t kLimit3 = 301;
 constexpr std::size_t kShortEnd = 999;  // 2-, 3- and 4-letter words end here: line 1000 is a start word
@@ -142,7 +142,7 @@ TEST_F(WordListData, FiveLetterWordsFromLine1000ThroughAtLeast2241) {
   for (std::size_t line = kStartFirst; line <= kLimit5; ++line) {
     EXPECT_EQ(lines()[line - 1].size(), 5u) << "line " << line;
   }
-  // The start words, lines 1000..1999, are five letters (Part 1.4).
+  // The start words, lines 1000..1999, are five letters.
   for (std::size_t line = kStartFirst; line <= kStartLast; ++line) {
     ASSERT_EQ(lines()[line - 1].size(), 5u) << "line " << line;
   }

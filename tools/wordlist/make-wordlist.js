@@ -24,7 +24,7 @@ const SRC = path.resolve(args[0] || path.join(REPO, '..', 'shared', 'wordsrc'));
 const OUT = path.resolve(args[1] || path.join(REPO, 'data', 'ZURVOD.TXT'));
 const DICTS = path.join(path.dirname(require.resolve('az/package.json')), 'dicts');
 
-// ---- Layout of the file (spec Part 1.3, issue 6) ---------------------------
+// ---- Layout of the file: the order the game reads it in ---
 const LIMIT2 = 121;       // two-letter words within the first 121 lines
 const LIMIT3 = 301;       // three-letter words within the first 301 lines
 const HEAD_SHORT = 999;   // 2-, 3- and 4-letter words take exactly lines 1..999
