@@ -73,7 +73,7 @@ contents)
   expect_file "$root/usr/$data_dir/applications/zurvo.desktop"
   expect_file "$root/usr/$doc_dir/LICENSE"
   for doc in "$source"/data/LICENSE* "$source"/data/README.md; do
-    [[ -e $doc ]] && expect_file "$root/usr/$doc_dir/wordlist/$(basename "$doc")"
+    if [[ -e $doc ]]; then expect_file "$root/usr/$doc_dir/wordlist/$(basename "$doc")"; fi
   done
 
   icons=$root/usr/$data_dir/icons/hicolor
