@@ -2,7 +2,9 @@
 // way the desktop delivers them.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fakes.h"
@@ -67,6 +69,14 @@ struct PlayerGame {
     moveCursor(row, col);
     key(VkEnter);
   }
+  // Confirms the cells in turn with Enter.
+  void confirmCells(std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [row, col] : cells) confirm(row, col);
+  }
+  // Clicks the field cells in turn.
+  void clickCells(std::initializer_list<std::pair<int, int>> cells) {
+    for (auto [row, col] : cells) clickCell(row, col);
+  }
   // Clicks the middle of the character cell of text column `col`, text row `row`.
   void clickText(int col, int row) { form.FormMouseDown(col * CharWidth + 5, row * LineHeight + 10); }
   // Clicks field cell (row, col).
@@ -85,6 +95,14 @@ struct PlayerGame {
     return win.canvas.textAt(33, 440, 26) == m.line1 && win.canvas.textAt(33, 462, 26) == m.line2 &&
            win.canvas.textAt(33, 484, 26) == m.line3 && s.MessageLine1 == m.line1 &&
            s.MessageLine2 == m.line2 && s.MessageLine3 == m.line3;
+  }
+  // Runs `step` and tells whether it handed a finished word to the computer's turn: the
+  // checking hint was drawn and the command says so.
+  template <typename Step>
+  bool handsWordOver(Step step) {
+    win.canvas.clearLog();
+    step();
+    return drew(33, 462, msg::checkingHint().line2) && s.Command == CmdWordFinished;
   }
   // Field row r (2..6), UTF-8.
   std::string row(int r) const { return cp1251ToUtf8(s.Board.row(r).substr(1, 5)); }

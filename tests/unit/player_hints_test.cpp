@@ -58,18 +58,14 @@ TEST(EntryHints, WordWithoutThePlacedLetter) {
   {
     PlayerGame g;
     g.place(3, 3, "С");
-    g.confirm(4, 2);
-    g.confirm(4, 3);
-    g.confirm(4, 3);
+    g.confirmCells({{4, 2}, {4, 3}, {4, 3}});
     EXPECT_EQ(g.s.MoveStage, 0);
     EXPECT_TRUE(g.panelShows(msg::arrowsHint()));
   }
   {
     PlayerGame g;
     g.place(3, 3, "С");
-    g.clickCell(4, 2);
-    g.clickCell(4, 3);
-    g.clickCell(4, 3);
+    g.clickCells({{4, 2}, {4, 3}, {4, 3}});
     EXPECT_EQ(g.s.MoveStage, 0);
     EXPECT_EQ(g.row(3), "     ");
     EXPECT_TRUE(g.panelShows(msg::mouseHint()));

@@ -247,28 +247,21 @@ TEST(MouseMove, AWholeMoveWithClicks) {
   EXPECT_EQ(g.s.PlacedRow, 3);
   EXPECT_EQ(g.s.PlacedCol, 3);
   EXPECT_EQ(g.s.TracePath, "");
-  g.clickCell(3, 3);
-  g.clickCell(4, 3);
-  g.clickCell(4, 2);
+  g.clickCells({{3, 3}, {4, 3}, {4, 2}});
   EXPECT_EQ(g.s.TracePath, "334342");
   EXPECT_EQ(g.s.CursorRow, 4);
   EXPECT_EQ(g.s.CursorCol, 2);
   g.clickCell(4, 4);  // not next to the last cell
   EXPECT_EQ(g.s.TracePath, "334342");
   // The last cell clicked twice (a double click is two presses) finishes the word.
-  g.win.canvas.clearLog();
-  g.clickCell(4, 2);
-  EXPECT_TRUE(g.drew(33, 462, msg::checkingHint().line2));
-  EXPECT_EQ(g.s.Command, CmdWordFinished);
+  EXPECT_TRUE(g.handsWordOver([&] { g.clickCell(4, 2); }));
   EXPECT_EQ(g.s.MoveStage, 0);
 }
 
 TEST(MouseMove, OnlyTracedCellClickedAgainDoesNothing) {
   PlayerGame g;
   g.clickLetter("С");
-  g.clickCell(3, 3);
-  g.clickCell(3, 3);
-  g.clickCell(3, 3);
+  g.clickCells({{3, 3}, {3, 3}, {3, 3}});
   EXPECT_EQ(g.s.TracePath, "33");
   EXPECT_EQ(g.s.MoveStage, 1);
 }

@@ -95,9 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"TracingFinishWithoutThePlacedLetter",
                   [](PlayerGame& g) {
                     g.place(3, 3, "С");
-                    g.confirm(4, 2);
-                    g.confirm(4, 3);
-                    g.confirm(4, 3);
+                    g.confirmCells({{4, 2}, {4, 3}, {4, 3}});
                   },
                   0, "", "     ", 4, 3},
         // tracing, confirm elsewhere: nothing.
@@ -144,10 +142,7 @@ TEST(EntryStateTable, PassGoesToTheComputerWithTheThinkingHint) {
 TEST(EntryStateTable, FinishedWordGoesToTheComputerWithTheCheckingHint) {
   PlayerGame g;
   tracingSO(g);
-  g.win.canvas.clearLog();
-  g.confirm(4, 3);
-  EXPECT_TRUE(g.drew(33, 462, msg::checkingHint().line2));
-  EXPECT_EQ(g.s.Command, CmdWordFinished);
+  EXPECT_TRUE(g.handsWordOver([&] { g.confirm(4, 3); }));
   EXPECT_EQ(g.s.InputEnabled, 1);
 }
 
@@ -197,9 +192,7 @@ TEST(EntryExample, TracesСОКAndHandsItOn) {
   ASSERT_EQ(g.s.MoveStage, 1);
   EXPECT_EQ(g.s.PlacedRow, 3);
   EXPECT_EQ(g.s.PlacedCol, 3);
-  g.confirm(3, 3);
-  g.confirm(4, 3);
-  g.confirm(4, 2);
+  g.confirmCells({{3, 3}, {4, 3}, {4, 2}});
   EXPECT_EQ(g.s.TracePath, "334342");
   EXPECT_EQ(g.s.TracedCount, 3);
   EXPECT_EQ(g.s.TracedLetters[1], w("С"));
@@ -211,19 +204,14 @@ TEST(EntryExample, TracesСОКAndHandsItOn) {
   g.confirm(4, 3);  // already in the path
   EXPECT_EQ(g.s.TracePath, "334342");
   EXPECT_EQ(g.s.TracedCount, 3);
-  g.win.canvas.clearLog();
-  g.confirm(4, 2);
-  EXPECT_TRUE(g.drew(33, 462, msg::checkingHint().line2));
-  EXPECT_EQ(g.s.Command, CmdWordFinished);
+  EXPECT_TRUE(g.handsWordOver([&] { g.confirm(4, 2); }));
   EXPECT_EQ(g.s.MoveStage, 0);
 }
 
 TEST(EntryExample, ThePlacedLetterMayStandAnywhereInTheWord) {
   PlayerGame g;
   g.place(3, 3, "С");
-  g.confirm(4, 2);
-  g.confirm(4, 3);
-  g.confirm(3, 3);
+  g.confirmCells({{4, 2}, {4, 3}, {3, 3}});
   EXPECT_EQ(g.s.TracePath, "424333");
   EXPECT_EQ(g.s.NewLetterTraced, 1);
   EXPECT_EQ(player::tracedWord(g.s), w("КОС"));
@@ -251,10 +239,7 @@ TEST(EntryLimit, AnEleventhCellIsIgnored) {
   EXPECT_EQ(player::tracedWord(g.s), w("ЯКОШКАКИМО"));
 
   // The tenth cell confirmed again finishes the ten-letter word.
-  g.win.canvas.clearLog();
-  g.confirm(3, 3);
-  EXPECT_TRUE(g.drew(33, 462, msg::checkingHint().line2));
-  EXPECT_EQ(g.s.Command, CmdWordFinished);
+  EXPECT_TRUE(g.handsWordOver([&] { g.confirm(3, 3); }));
 }
 
 }  // namespace

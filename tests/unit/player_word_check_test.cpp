@@ -16,9 +16,7 @@ using testing::PlayerGame;
 // handed over.
 void traceSOK(PlayerGame& g) {
   g.place(3, 3, "С");
-  g.confirm(3, 3);
-  g.confirm(4, 3);
-  g.confirm(4, 2);
+  g.confirmCells({{3, 3}, {4, 3}, {4, 2}});
   g.s.Command = CmdWordFinished;
   g.s.InputEnabled = 0;
 }
