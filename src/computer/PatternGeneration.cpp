@@ -160,6 +160,21 @@ bool findStart(const GameState& s, int& startRow, int& startCol) {
   return found;
 }
 
+}  // namespace
+
+void walkPicture(GameState& s, bool transposed) {
+  int startRow = 0, startCol = 0;
+  if (!findStart(s, startRow, startCol)) return;
+  for (int o = 1; o <= 4; ++o) {
+    s.Orientation = o;
+    s.VerticalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dr;
+    s.HorizontalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dc;
+    walk(s, transposed, startRow, startCol);
+  }
+}
+
+namespace {
+
 using ShapeOperation = void (TForm1::*)();
 
 // The generator of three to five letters: every shape of the length's operations, in their
@@ -179,15 +194,7 @@ void generateFromShapes(TForm1& form, const std::array<ShapeOperation, N>& opera
         continue;
       }
       if (s.ShapeNumber == -2) break;  // all shapes of the length are used up
-      int startRow = 0, startCol = 0;
-      if (findStart(s, startRow, startCol)) {
-        for (int o = 1; o <= 4; ++o) {
-          s.Orientation = o;
-          s.VerticalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dr;
-          s.HorizontalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dc;
-          walk(s, transposed, startRow, startCol);
-        }
-      }
+      walkPicture(s, transposed);
       ++s.ShapeNumber;
     }
   }

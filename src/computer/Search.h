@@ -19,6 +19,10 @@ void clearShapeRows(GameState& s);
 // Makes (row, col) the trial cell and empties the pattern and path lists for its records.
 void startTrialCell(GameState& s, int row, int col);
 
+// Walks the picture in ShapeRows from its start symbol in the four orientations of one
+// placement (direct or transposed), adding a record for every walk that is not abandoned.
+void walkPicture(GameState& s, bool transposed);
+
 // Runs the pattern generator of `length` letters (2..5) for the trial cell: zur33, zur03,
 // zur13 or zur23. Other lengths have no generator and do nothing.
 void generatePatterns(TForm1& form, int length);
