@@ -9,6 +9,7 @@
 // within a group keyed by their bytes. A line then fits exactly the patterns whose key equals
 // the line with that group's places turned into '-', which is one hash look-up per group.
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -132,6 +133,7 @@ class CompiledPatterns {
         if (pattern[j] == TrialMark) trialBytes |= std::uint64_t{0xFF} << (8 * j);
       Group& group = groupFor(trialBytes, length);
       group.entries.push_back({pack(pattern), i});
+      group.allow(pattern);
     }
     for (Group& group : groups_) group.index();
   }
@@ -145,6 +147,7 @@ class CompiledPatterns {
     const std::uint64_t bytes = pack(line);
     found_.clear();
     for (const Group& group : groups_) {
+      if (!group.mayFit(line)) continue;
       const auto [first, last] = group.find((bytes & group.fixedBytes) | group.trialBytes);
       found_.insert(found_.end(), first, last);
     }
@@ -166,6 +169,32 @@ class CompiledPatterns {
     std::vector<Entry> entries;    // sorted by key, then pattern order
     std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or -1
     std::uint64_t slotMask = 0;
+    // The pairs of bytes that the group's patterns hold in two of their fixed places, folded
+    // into 4096 bits: a line whose pair is not there fits none of the group's patterns, so
+    // most lines are turned away by this one test before the look-up.
+    std::size_t firstPlace = 0, secondPlace = 0;
+    std::bitset<4096> pairs;
+
+    static std::size_t pairOf(unsigned char a, unsigned char b) { return (std::size_t{a} << 4) ^ b; }
+    void choosePlaces(int length) {
+      std::vector<std::size_t> fixed;
+      for (std::size_t j = 0; j < static_cast<std::size_t>(length); ++j)
+        if (((trialBytes >> (8 * j)) & 0xFF) == 0) fixed.push_back(j);
+      if (fixed.empty()) return;  // every place is '-': the look-up alone decides
+      firstPlace = fixed.front();
+      secondPlace = fixed.size() > 1 ? fixed[1] : fixed.front();
+      usePairs = true;
+    }
+    void allow(const Text& pattern) {
+      if (usePairs)
+        pairs.set(pairOf(static_cast<unsigned char>(pattern[firstPlace]),
+                         static_cast<unsigned char>(pattern[secondPlace])));
+    }
+    bool mayFit(std::string_view line) const {
+      return !usePairs || pairs.test(pairOf(static_cast<unsigned char>(line[firstPlace]),
+                                            static_cast<unsigned char>(line[secondPlace])));
+    }
+    bool usePairs = false;
 
     void index() {
       std::stable_sort(entries.begin(), entries.end(),
@@ -208,6 +237,7 @@ class CompiledPatterns {
     const std::uint64_t lengthBytes = length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
     g.trialBytes = pack(Text(8, TrialMark)) & trialBytes;
     g.fixedBytes = lengthBytes & ~trialBytes;
+    g.choosePlaces(length);
     return g;
   }
 
