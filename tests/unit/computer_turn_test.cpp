@@ -22,18 +22,27 @@ struct Turn {
     s.StartWord = w("ПЯТАК");
     s.PauseUnit = 7;
     s.Command = CmdPass;
+    s.CursorRow = 2;
+    s.CursorCol = 2;
+    s.MouseLetter = "0";
+    s.InputEnabled = 0;  // the move entry clears it around the turn
     s.WordListFile.bind("ZURVOD.TXT");
   }
   void run() {
     f.canvas.clearLog();
     f.form.zurvo2();
   }
-  // The progress drawing of the turn: (x, number of marks) of every text of marks at y = 396.
+  // The progress drawing of the turn: (x, number of marks) of every text of marks at y = 396,
+  // and (x, 0) where the line is cleared with 26 blanks on black.
   std::vector<std::pair<int, int>> progress() const {
     std::vector<std::pair<int, int>> out;
-    for (const auto& op : f.canvas.texts())
-      if (op.y == 396 && !op.text.empty() && op.text.find_first_not_of(Mark) == std::string::npos)
+    for (const auto& op : f.canvas.texts()) {
+      if (op.y != 396 || op.text.empty()) continue;
+      if (op.text.find_first_not_of(Mark) == std::string::npos)
         out.emplace_back(op.x, static_cast<int>(op.text.size()));
+      else if (op.text == std::string(26, ' ') && op.brush == colors::Black)
+        out.emplace_back(op.x, 0);
+    }
     return out;
   }
 
@@ -42,11 +51,12 @@ struct Turn {
   GameState& s = f.form.State;
 };
 
-// The progress of `passes` passes: one more mark per field cell from x = 18, then the whole
-// line of 26 marks from x = 29.
+// The progress of `passes` passes: the line cleared, one more mark per field cell from
+// x = 18, then the whole line of 26 marks from x = 29.
 std::vector<std::pair<int, int>> fullPasses(int passes) {
   std::vector<std::pair<int, int>> out;
   for (int p = 0; p < passes; ++p) {
+    out.emplace_back(29, 0);
     for (int k = 1; k <= 25; ++k) out.emplace_back(18, k);
     out.emplace_back(29, 26);
   }
@@ -137,6 +147,7 @@ TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
     for (const auto& op : t.f.canvas.texts()) shown = shown || (op.x == 33 && op.y == 462 && op.text == noMove.line2);
     EXPECT_TRUE(shown);
     EXPECT_EQ(t.s.PauseCounter, 7);  // a whole PauseUnit
+    EXPECT_EQ(t.f.canvas.stars, 7);
     EXPECT_EQ(t.s.SearchLength, 2);
     EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
     EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
@@ -204,6 +215,19 @@ TEST(ComputerTurn, LevelDecidesTheLongestWord) {
     EXPECT_EQ(t.progress(), fullPasses(c.passes));
     EXPECT_EQ(t.s.SearchLength, c.searchLength);
   }
+}
+
+TEST(ComputerTurn, MoveIntoTheLastEmptyCellEndsTheGame) {
+  Turn t({"ЯО", "БА"}, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТ.Ф", "ХЦЧШЩ"});
+  t.s.PlayerWords[1] = w("ЖУК");
+  t.run();
+  EXPECT_EQ(t.s.ComputerWords[1], w("ЯО"));
+  EXPECT_EQ(t.s.Board.at(5, 5), w("Я")[0]);
+  EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
+  EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
+  EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 2 .  "));
+  EXPECT_EQ(t.s.GameOver, 1);
+  EXPECT_EQ(t.s.GameEndedNow, 1);
 }
 
 TEST(ComputerTurn, BeepsTwiceBeforeAndSixTimesAfterAMoveOnlyWithSound) {
