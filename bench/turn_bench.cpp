@@ -51,6 +51,9 @@ struct TurnSetup {
     s.Level = "5";
     s.StartWord = w("ПЯТАК");
     s.PauseUnit = 0;
+    s.CursorRow = 2;
+    s.CursorCol = 2;
+    s.MouseLetter = "0";
     s.WordListFile.bind(ZURVO_WORD_LIST);
     initial = s.Board;
   }
