@@ -1,4 +1,4 @@
-# The two commands of the README: `make run` and `make test`. Each installs only the Debian
+# The commands of the README: `make run`, `make test` and `make package`. Each installs only the Debian
 # packages that are missing (through sudo when not root), then configures and builds in build/.
 
 BUILD_DIR ?= build
@@ -7,9 +7,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What building and running the game needs.
 RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
-  libfontconfig-dev fonts-liberation
+  libfontconfig-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
-TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev
+TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev \
+  file
+# What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
+PACKAGE_PACKAGES := dpkg-dev file
 # What the benchmarks need on top.
 BENCH_PACKAGES := libbenchmark-dev
 
@@ -23,7 +26,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test bench build deps test-deps bench-deps clean
+.PHONY: run test bench package build deps test-deps bench-deps package-deps clean
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -33,6 +36,9 @@ test-deps: deps
 
 bench-deps: deps
 	$(call install_missing,$(BENCH_PACKAGES))
+
+package-deps: deps
+	$(call install_missing,$(PACKAGE_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
@@ -49,6 +55,10 @@ bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
+
+# The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
+package: package-deps build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench

@@ -1,5 +1,7 @@
 #include "game/TextFile.h"
 
+#include <stdio.h>  // getc_unlocked: the file is only ever read from one thread
+
 namespace zurvo {
 
 namespace {
@@ -26,7 +28,7 @@ void TextFile::reset() {
 
 int TextFile::peekByte() {
   if (file_ == nullptr || ended_) return EOF;
-  const int c = std::getc(file_);
+  const int c = getc_unlocked(file_);
   if (c == EOF || c == kCtrlZ) {
     ended_ = true;
     return EOF;
@@ -41,14 +43,14 @@ void TextFile::readLine(std::string& line) {
   line.clear();
   if (file_ == nullptr || ended_) return;
   for (;;) {
-    const int c = std::getc(file_);
+    const int c = getc_unlocked(file_);
     if (c == EOF || c == kCtrlZ) {
       ended_ = true;
       return;
     }
     if (c == '\n') return;
     if (c == '\r') {
-      const int next = std::getc(file_);
+      const int next = getc_unlocked(file_);
       if (next == '\n') return;
       if (next != EOF) std::ungetc(next, file_);
       // A lone CR is kept as part of the line.

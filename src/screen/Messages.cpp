@@ -8,13 +8,6 @@ namespace {
 Message make(std::string_view l1, std::string_view l2, std::string_view l3) {
   return {w(l1), w(l2), w(l3)};
 }
-// " Слово " + word, then 19 - length blanks (none when that is not positive).
-Text wordLine(std::string_view prefixUtf8, const Text& word) {
-  Text line = w(prefixUtf8) + word;
-  const int blanks = 19 - static_cast<int>(word.size());
-  if (blanks > 0) line.append(static_cast<std::size_t>(blanks), ' ');
-  return line;
-}
 }  // namespace
 
 const Text& blankLine() {
@@ -84,6 +77,11 @@ const Message& noMove() {
                             Text(25, ' ')};
   return m;
 }
+
+namespace {
+// " Слово " and the word, padded to a whole line.
+Text wordLine(std::string_view prefixUtf8, const Text& word) { return padded(w(prefixUtf8) + word); }
+}  // namespace
 
 Message wordPlayedBefore(const Text& word) {
   return {wordLine(" Слово ", word), w(" уже было !               "), blankLine()};

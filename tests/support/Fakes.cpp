@@ -1,5 +1,6 @@
 #include "Fakes.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,5 +59,19 @@ std::vector<std::string> wordListWithStartWord(const std::string& five,
 }
 
 std::string bundledWordListPath() { return std::string(ZURVO_DATA_DIR) + "/ZURVOD.TXT"; }
+
+}  // namespace zurvo::testing
+
+namespace zurvo::testing {
+
+std::deque<std::string> timesWithSeconds(const std::vector<int>& seconds) {
+  std::deque<std::string> times;
+  for (int s : seconds) {
+    char text[9];
+    std::snprintf(text, sizeof text, "12:34:%02d", s);
+    times.emplace_back(text);
+  }
+  return times;
+}
 
 }  // namespace zurvo::testing

@@ -214,3 +214,10 @@ std::vector<std::string> wordListWithStartWord(const std::string& five,
 std::string bundledWordListPath();
 
 }  // namespace zurvo::testing
+
+namespace zurvo::testing {
+
+// Times of day "12:34:SS" with the given seconds (0..59), for a FakeClock script.
+std::deque<std::string> timesWithSeconds(const std::vector<int>& seconds);
+
+}  // namespace zurvo::testing

@@ -1,29 +1,32 @@
-// Placeholder definitions, replaced one by one as the screen is built.
+// The three lines of the message panel and the clearing of the search's progress line.
 #include "app/TForm1.h"
 #include "screen/Messages.h"
 
 namespace zurvo {
-void TForm1::FormPaint() {}
-void TForm1::zur40() {}
-void TForm1::zur41() {}
-void TForm1::zur42() {}
-void TForm1::zur000() {}
+
 void TForm1::showMessage(const Text& line1, const Text& line2, const Text& line3) {
   State.MessageLine1 = line1;
   State.MessageLine2 = line2;
   State.MessageLine3 = line3;
   drawMessageLines();
 }
+
 void TForm1::drawMessageLines() {
   canvas().textOut(33, 440, State.MessageLine1);
   canvas().textOut(33, 462, State.MessageLine2);
   canvas().textOut(33, 484, State.MessageLine3);
 }
+
+// Without a word list the game cannot be played, so the player is told so instead.
 void TForm1::showWelcome() {
   const auto& m = State.WordListMissing ? msg::wordListMissing() : msg::welcome();
   showMessage(m.line1, m.line2, m.line3);
 }
-void TForm1::pause(double) {}
-void TForm1::drawStar() {}
-void TForm1::clearProgressLine() {}
+
+void TForm1::clearProgressLine() {
+  canvas().setBrushColor(colors::Black);
+  canvas().textOut(29, 396, msg::blankLine());
+  canvas().setBrushColor(colors::Navy);
+}
+
 }  // namespace zurvo

@@ -1,0 +1,298 @@
+// From the generator's records to the candidates of one trial cell, in four steps per word
+// length: reversal (every path is also read backwards), cleaning (patterns that cannot give a
+// move become the deletion marker), compaction (marked patterns are dropped) and matching
+// (the head of the word list is scanned for words that fit a pattern).
+//
+// The matching keeps the plain rule - a pattern fits a line of its length when every place
+// holds the same byte or '-' - but does not compare every line with every pattern. The
+// surviving patterns are compiled once per scan: grouped by the places of their '-', and
+// within a group keyed by their bytes. A line then fits exactly the patterns whose key equals
+// the line with that group's places turned into '-', which is one hash look-up per group.
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "app/TForm1.h"
+#include "computer/Search.h"
+
+namespace zurvo {
+
+namespace {
+
+constexpr char TrialMark = '-';
+constexpr char DeletionLetter = 'd';
+
+// What differs between the four members of a step family.
+struct LengthRules {
+  int length;
+  int lineLimit;  // the scan stops once it has read more lines than this
+};
+
+constexpr LengthRules Two{2, 120};
+constexpr LengthRules Three{3, 300};
+constexpr LengthRules Four{4, 1000};
+constexpr LengthRules Five{5, 2240};
+
+Text deletionMarker(const LengthRules& r) { return Text(static_cast<std::size_t>(r.length), DeletionLetter); }
+
+// The slots that cleaning and compaction walk: the generator's patterns and their reversals.
+int reversedEnd(const GameState& s) {
+  return std::clamp(2 * (s.PatternCount - 1), 0, PatternCapacity);
+}
+
+// --- Reversal ---
+
+void reverse(GameState& s) {
+  int n = 0;
+  while (n < PatternCapacity && !s.PatternList[n + 1].empty()) ++n;
+  for (int i = 1; i <= n && n + i <= PatternCapacity; ++i) {
+    const Text& pattern = s.PatternList[i];
+    const Text& path = s.PathList[i];
+    s.PatternList[n + i] = Text(pattern.rbegin(), pattern.rend());
+    Text reversed;
+    reversed.reserve(path.size());
+    for (std::size_t cell = path.size() / 2; cell > 0; --cell) reversed += path.substr(2 * (cell - 1), 2);
+    s.PathList[n + i] = reversed;
+  }
+  s.PatternCount = n + 1;
+}
+
+// --- Cleaning ---
+
+// Three letters: later duplicates of a pattern are marked (the first path with those letters
+// stays), and so is every pattern that does not have three characters.
+void cleanThree(GameState& s) {
+  const Text marker = deletionMarker(Three);
+  const int end = reversedEnd(s);
+  for (int i = 1; i <= end; ++i) {
+    for (int j = i + 1; j <= end; ++j)
+      if (s.PatternList[j] == s.PatternList[i]) s.PatternList[j] = marker;
+    if (s.PatternList[i].size() != 3) s.PatternList[i] = marker;
+  }
+}
+
+// Two, four and five letters: a pattern is marked when its path crosses an empty cell, leaves
+// the field, misses the trial cell or passes it twice, or when its length is wrong.
+void cleanByCells(GameState& s, const LengthRules& r) {
+  const Text marker = deletionMarker(r);
+  const int end = reversedEnd(s);
+  for (int i = 1; i <= end; ++i) {
+    Text& pattern = s.PatternList[i];
+    if (pattern == marker) continue;
+    const auto trialMarks = std::count(pattern.begin(), pattern.end(), TrialMark);
+    const bool unfit = pattern.find(EmptyCell) != Text::npos ||
+                       static_cast<int>(pattern.size()) != r.length ||
+                       pattern.find(EdgeCell) != Text::npos || trialMarks != 1;
+    if (unfit) pattern = marker;
+  }
+}
+
+// --- Compaction ---
+
+void compact(GameState& s, const LengthRules& r) {
+  const Text marker = deletionMarker(r);
+  const int end = reversedEnd(s);
+  for (int i = 1; i <= PatternCapacity; ++i) {
+    s.PatternScratch[i] = s.PatternList[i];
+    s.PathScratch[i] = s.PathList[i];
+  }
+  int kept = 0;
+  for (int i = 1; i <= end; ++i) {
+    const Text& pattern = s.PatternScratch[i];
+    const Text& path = s.PathScratch[i];
+    if (pattern == marker || static_cast<int>(pattern.size()) != r.length ||
+        static_cast<int>(path.size()) != 2 * r.length)
+      continue;
+    ++kept;
+    s.PatternList[kept] = pattern;
+    s.PathList[kept] = path;
+  }
+  s.PatternCount = kept;
+}
+
+// --- Matching ---
+
+// The bytes of a text of at most 8 characters, packed into one number.
+std::uint64_t pack(std::string_view text) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    key |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+  return key;
+}
+
+// The surviving patterns of one length, compiled for the scan.
+class CompiledPatterns {
+ public:
+  CompiledPatterns(const GameState& s, int length) {
+    for (int i = 1; i <= s.PatternCount; ++i) {
+      const Text& pattern = s.PatternList[i];
+      std::uint64_t trialBytes = 0;
+      for (std::size_t j = 0; j < pattern.size(); ++j)
+        if (pattern[j] == TrialMark) trialBytes |= std::uint64_t{0xFF} << (8 * j);
+      Group& group = groupFor(trialBytes, length);
+      group.entries.push_back({pack(pattern), i});
+      group.allow(pattern);
+    }
+    for (Group& group : groups_) group.index();
+  }
+
+  bool empty() const { return groups_.empty(); }
+
+  // Calls `fits(i)` for every pattern i that fits `line` (of the patterns' length), in pattern
+  // order.
+  template <typename Fits>
+  void forEachFit(std::string_view line, Fits&& fits) {
+    const std::uint64_t bytes = pack(line);
+    found_.clear();
+    for (const Group& group : groups_) {
+      if (!group.mayFit(line)) continue;
+      const auto [first, last] = group.find((bytes & group.fixedBytes) | group.trialBytes);
+      found_.insert(found_.end(), first, last);
+    }
+    if (groups_.size() > 1) std::sort(found_.begin(), found_.end());
+    for (const int i : found_) fits(i);
+  }
+
+ private:
+  struct Entry {
+    std::uint64_t key;
+    int pattern;
+  };
+
+  // The patterns with '-' in the same places. `key` is a pattern's bytes, '-' included; a
+  // line fits the pattern when its bytes with those places set to '-' equal the key.
+  struct Group {
+    std::uint64_t trialBytes = 0;  // '-' in the wildcard places
+    std::uint64_t fixedBytes = 0;  // 0xFF in the other places of the length
+    std::vector<Entry> entries;    // sorted by key, then pattern order
+    std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or -1
+    std::uint64_t slotMask = 0;
+    // The pairs of bytes that the group's patterns hold in two of their fixed places, folded
+    // into 4096 bits: a line whose pair is not there fits none of the group's patterns, so
+    // most lines are turned away by this one test before the look-up.
+    std::size_t firstPlace = 0, secondPlace = 0;
+    std::bitset<4096> pairs;
+
+    static std::size_t pairOf(unsigned char a, unsigned char b) { return (std::size_t{a} << 4) ^ b; }
+    void choosePlaces(int length) {
+      std::vector<std::size_t> fixed;
+      for (std::size_t j = 0; j < static_cast<std::size_t>(length); ++j)
+        if (((trialBytes >> (8 * j)) & 0xFF) == 0) fixed.push_back(j);
+      if (fixed.empty()) return;  // every place is '-': the look-up alone decides
+      firstPlace = fixed.front();
+      secondPlace = fixed.size() > 1 ? fixed[1] : fixed.front();
+      usePairs = true;
+    }
+    void allow(const Text& pattern) {
+      if (usePairs)
+        pairs.set(pairOf(static_cast<unsigned char>(pattern[firstPlace]),
+                         static_cast<unsigned char>(pattern[secondPlace])));
+    }
+    bool mayFit(std::string_view line) const {
+      return !usePairs || pairs.test(pairOf(static_cast<unsigned char>(line[firstPlace]),
+                                            static_cast<unsigned char>(line[secondPlace])));
+    }
+    bool usePairs = false;
+
+    void index() {
+      std::stable_sort(entries.begin(), entries.end(),
+                       [](const Entry& a, const Entry& b) { return a.key < b.key; });
+      std::size_t size = 4;
+      while (size < 2 * entries.size()) size *= 2;
+      slots.assign(size, -1);
+      slotMask = size - 1;
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (e > 0 && entries[e].key == entries[e - 1].key) continue;
+        std::uint64_t h = hash(entries[e].key);
+        while (slots[h] >= 0) h = (h + 1) & slotMask;
+        slots[h] = static_cast<std::int32_t>(e);
+      }
+      patterns.reserve(entries.size());
+      for (const Entry& e : entries) patterns.push_back(e.pattern);
+    }
+
+    // The pattern numbers whose key is `key`, as a range of `patterns`.
+    std::pair<const int*, const int*> find(std::uint64_t key) const {
+      for (std::uint64_t h = hash(key);; h = (h + 1) & slotMask) {
+        const std::int32_t e = slots[h];
+        if (e < 0) return {nullptr, nullptr};
+        if (entries[static_cast<std::size_t>(e)].key != key) continue;
+        std::size_t end = static_cast<std::size_t>(e);
+        while (end < entries.size() && entries[end].key == key) ++end;
+        return {patterns.data() + e, patterns.data() + end};
+      }
+    }
+
+    std::uint64_t hash(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ULL >> 32) & slotMask; }
+
+    std::vector<int> patterns;  // the pattern numbers of `entries`, in the same order
+  };
+
+  Group& groupFor(std::uint64_t trialBytes, int length) {
+    for (Group& g : groups_)
+      if (g.trialBytes == trialBytes) return g;
+    Group& g = groups_.emplace_back();
+    const std::uint64_t lengthBytes = length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+    g.trialBytes = pack(Text(8, TrialMark)) & trialBytes;
+    g.fixedBytes = lengthBytes & ~trialBytes;
+    g.choosePlaces(length);
+    return g;
+  }
+
+  std::vector<Group> groups_;
+  std::vector<int> found_;
+};
+
+// Scans the word list from its first line for the words of `r.length` letters that fit the
+// surviving patterns; every (pattern, word) fit is a candidate, up to the 100 slots.
+void match(GameState& s, const LengthRules& r) {
+  s.CandidateCount = 0;
+  CompiledPatterns patterns(s, r.length);
+  TextFile& file = s.WordListFile;
+  file.reset();
+  int lines = 0;
+  while (!file.eof()) {
+    file.readLine(s.WordListLine);
+    const Text& line = s.WordListLine;
+    if (static_cast<int>(line.size()) == r.length && !patterns.empty() &&
+        s.CandidateCount < MaxCandidates) {
+      patterns.forEachFit(line, [&](int i) {
+        if (s.CandidateCount >= MaxCandidates) return;
+        ++s.CandidateCount;
+        s.CandidateWords[s.CandidateCount] = line;
+        s.CandidatePaths[s.CandidateCount] = s.PathList[i];
+      });
+    }
+    if (++lines > r.lineLimit) break;
+  }
+}
+
+}  // namespace
+
+// Two letters.
+void TForm1::zur34() { reverse(State); }
+void TForm1::zur35() { cleanByCells(State, Two); }
+void TForm1::zur36() { compact(State, Two); }
+void TForm1::zur37() { match(State, Two); }
+
+// Three letters.
+void TForm1::zur04() { reverse(State); }
+void TForm1::zur05() { cleanThree(State); }
+void TForm1::zur06() { compact(State, Three); }
+void TForm1::zur07() { match(State, Three); }
+
+// Four letters.
+void TForm1::zur14() { reverse(State); }
+void TForm1::zur15() { cleanByCells(State, Four); }
+void TForm1::zur16() { compact(State, Four); }
+void TForm1::zur17() { match(State, Four); }
+
+// Five letters.
+void TForm1::zur24() { reverse(State); }
+void TForm1::zur25() { cleanByCells(State, Five); }
+void TForm1::zur26() { compact(State, Five); }
+void TForm1::zur27() { match(State, Five); }
+
+}  // namespace zurvo

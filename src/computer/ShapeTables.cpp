@@ -1,0 +1,114 @@
+// The path shapes of the computer's search, as small pictures in code page 866 box-drawing
+// bytes. Each shape operation draws picture number ShapeNumber into ShapeRows[1..3]; past its
+// last picture it answers -1 (the next operation of the same length takes over) or, for the
+// last operation of a length, -2 (all shapes of the length are used up).
+//
+// Symbols (the bytes are only compared, never drawn):
+//   start, the trial cell:  ╣ B9  ╦ CB  ╩ CA  ═ CD  ╝ BC  ╗ BB  ╚ C8
+//   path, a letter before:  ─ C4  └ C0  │ B3  ┌ DA  ┐ BF  ┘ D9
+//   end, the first letter:  ├ C3  ┬ C2  ┴ C1  ┤ B4
+// The walk over a picture is in PatternGeneration.cpp.
+#include <array>
+#include <span>
+
+#include "app/TForm1.h"
+#include "computer/Search.h"
+
+namespace zurvo {
+
+namespace {
+
+// Rows 1..3 of a picture; unused rows are empty.
+using Picture = std::array<const char*, 3>;
+
+constexpr int PicturesUsedUp = -1;  // the next operation of the length takes over
+constexpr int ShapesUsedUp = -2;    // the last shape of the length has been drawn
+
+// --- Three letters ---
+constexpr Picture Three01[] = {
+    {"\xC3\xC4\xB9", "", ""},      // 1  ├─╣
+    {"\xC3\xCD\xB4", "", ""},      // 2  ├═┤
+    {"\x20\xC2", "\xC3\xBC", ""},  // 3  ·┬ / ├╝
+};
+constexpr Picture Three02[] = {
+    {"\xC2", "\xC0\xB9", ""},  // 4  ┬ / └╣
+};
+
+// --- Four letters ---
+constexpr Picture Four11[] = {
+    {"\xC3\xC4\xC4\xB9", "", ""},  // 1  ├──╣
+    {"\xC3\xC4\xCD\xB4", "", ""},  // 2  ├─═┤
+};
+constexpr Picture Four12[] = {
+    {"\xC2", "\xC0\xC4\xB9", ""},           // 3   ┬ / └─╣
+    {"\xC3\xBF", "\x20\xC0\xB9", ""},       // 4   ├┐ / ·└╣
+    {"\xC2", "\xB3", "\xC0\xB9"},           // 5   ┬ / │ / └╣
+    {"\xDA\xB4", "\xC0\xB9", ""},           // 6   ┌┤ / └╣
+    {"\xC2", "\xC0\xCD\xB4", ""},           // 7   ┬ / └═┤
+    {"\xC3\xBF", "\x20\xC8\xB4", ""},       // 8   ├┐ / ·╚┤
+    {"\xC2", "\xB3", "\xC8\xB4"},           // 9   ┬ / │ / ╚┤
+    {"\xDA\xB4", "\xC8\xB4", ""},           // 10  ┌┤ / ╚┤
+};
+
+// --- Five letters ---
+constexpr Picture Five20[] = {
+    {"\xC3\xC4\xC4\xC4\xB9", "", ""},  // 1  ├───╣
+    {"\xC3\xC4\xC4\xCD\xB4", "", ""},  // 2  ├──═┤
+};
+constexpr Picture Five21[] = {
+    {"\x20\x20\x20\xCB", "\xC3\xC4\xC4\xD9", ""},         // 3   ···╦ / ├──┘
+    {"\xC2\x20\xCB", "\xC0\xC4\xD9", ""},                 // 4   ┬·╦ / └─┘
+    {"\xC2", "\xC0\xC4\xBF", "\x20\x20\xCA"},             // 5   ┬ / └─┐ / ··╩
+    {"\xC3\xBF\xCB", "\x20\xC0\xD9", ""},                 // 6   ├┐╦ / ·└┘
+    {"\xC3\xBF", "\x20\xC0\xC4\xB9", ""},                 // 7   ├┐ / ·└─╣
+    {"\xC3\xBF", "\x20\xC0\xBF", "\x20\x20\xCA"},         // 8   ├┐ / ·└┐ / ··╩
+    {"\xC2", "\xB3\xCB", "\xC0\xD9"},                     // 9   ┬ / │╦ / └┘
+    {"\xC2", "\xB3", "\xC0\xC4\xB9"},                     // 10  ┬ / │ / └─╣
+    {"\xDA\xB4", "\xC0\xC4\xB9", ""},                     // 11  ┌┤ / └─╣
+    {"\xC3\xC4\xC4\xBF", "\x20\x20\x20\xCA", ""},         // 12  ├──┐ / ···╩
+    {"\xC3\xC4\xBF\x20", "\x20\x20\xC0\xB9", ""},         // 13  ├─┐· / ··└╣
+    {"\xC2", "\xC0\xC4\xC4\xB9", ""},                     // 14  ┬ / └──╣
+};
+constexpr Picture Five22[] = {
+    {"\x20\x20\x20\xC2", "\xC3\xC4\xC4\xBC", ""},  // 15  ···┬ / ├──╝
+    {"\xC2\x20\xC2", "\xC0\xC4\xBC", ""},          // 16  ┬·┬ / └─╝
+    {"\xC2", "\xC0\xC4\xBB", "\x20\x20\xC1"},      // 17  ┬ / └─╗ / ··┴
+    {"\xC3\xBF\xC2", "\x20\xC0\xBC", ""},          // 18  ├┐┬ / ·└╝
+    {"\xC3\xBF", "\x20\xC0\xCD\xB4", ""},          // 19  ├┐ / ·└═┤
+    {"\xC3\xBF", "\x20\xC0\xBB", "\x20\x20\xC1"},  // 20  ├┐ / ·└╗ / ··┴
+    {"\xC2", "\xB3\xC2", "\xC0\xBC"},              // 21  ┬ / │┬ / └╝
+    {"\xC2", "\xB3", "\xC0\xCD\xB4"},              // 22  ┬ / │ / └═┤
+    {"\xDA\xB4", "\xC0\xCD\xB4", ""},              // 23  ┌┤ / └═┤
+    {"\xC3\xC4\xBF", "\x20\x20\xC8\xB4", ""},      // 24  ├─┐ / ··╚┤
+    {"\xDA\xB4", "\xC0\xBF", "\x20\xCA"},          // 25  ┌┤ / └┐ / ·╩
+    {"\xC2", "\xC0\xC4\xCD\xB4", ""},              // 26  ┬ / └─═┤
+    {"\xC2", "\xB3", "\xC8\xC4\xB4"},              // 27  ┬ / │ / ╚─┤
+};
+
+// Empties picture rows 1..3, then draws picture ShapeNumber of `pictures`, or answers
+// `pastLast` when the number lies beyond them.
+void drawShape(GameState& s, std::span<const Picture> pictures, int pastLast) {
+  for (int row = 1; row <= 3; ++row) s.ShapeRows[row].clear();
+  const int count = static_cast<int>(pictures.size());
+  if (s.ShapeNumber > count) {
+    s.ShapeNumber = pastLast;
+    return;
+  }
+  if (s.ShapeNumber < 1) return;
+  const Picture& picture = pictures[static_cast<std::size_t>(s.ShapeNumber - 1)];
+  for (int row = 1; row <= 3; ++row) s.ShapeRows[row] = picture[static_cast<std::size_t>(row - 1)];
+}
+
+}  // namespace
+
+void clearShapeRows(GameState& s) { s.ShapeRows.fill(""); }
+
+void TForm1::zur01() { drawShape(State, Three01, PicturesUsedUp); }
+void TForm1::zur02() { drawShape(State, Three02, ShapesUsedUp); }
+void TForm1::zur11() { drawShape(State, Four11, PicturesUsedUp); }
+void TForm1::zur12() { drawShape(State, Four12, ShapesUsedUp); }
+void TForm1::zur20() { drawShape(State, Five20, PicturesUsedUp); }
+void TForm1::zur21() { drawShape(State, Five21, PicturesUsedUp); }
+void TForm1::zur22() { drawShape(State, Five22, ShapesUsedUp); }
+
+}  // namespace zurvo

@@ -1,0 +1,107 @@
+// The game display: word columns under their header, the field with the move in progress,
+// the legend when asked for, the marked letter, the message lines and the version line.
+#include "app/TForm1.h"
+#include "platform/Encoding.h"
+#include "screen/Grid.h"
+
+namespace zurvo {
+
+namespace {
+
+using screen::drawAtCell;
+
+bool isPlacedCell(const GameState& s, int row, int col) {
+  return row == s.PlacedRow && col == s.PlacedCol;
+}
+
+bool onTracePath(const GameState& s, int row, int col) {
+  for (std::size_t i = 0; i < screen::pathCells(s.TracePath); ++i)
+    if (screen::pathRow(s.TracePath, i) == row && screen::pathCol(s.TracePath, i) == col)
+      return true;
+  return false;
+}
+
+// Yellow on green; while the player may act, yellow on black on the placed letter and yellow
+// on navy on a traced cell, so that the cursor stands out from the highlights under it.
+void setCursorColours(TForm1& f) {
+  const GameState& s = f.State;
+  f.canvas().setFontColor(colors::Yellow);
+  f.canvas().setBrushColor(colors::Green);
+  if (!s.InputEnabled) return;
+  if (isPlacedCell(s, s.CursorRow, s.CursorCol))
+    f.canvas().setBrushColor(colors::Black);
+  else if (s.MoveStage == 1 && onTracePath(s, s.CursorRow, s.CursorCol))
+    f.canvas().setBrushColor(colors::Navy);
+}
+
+void drawCursor(TForm1& f) {
+  const GameState& s = f.State;
+  setCursorColours(f);
+  drawAtCell(f, s.CursorRow, s.CursorCol, s.Board.at(s.CursorRow, s.CursorCol));
+}
+
+// Entries from 1 up to the first empty one, one text row apart, the first in row 2.
+void drawWordColumn(Canvas& c, const Slots<Text, MaxWordsPerSide>& words, int x) {
+  for (int i = 1; i <= MaxWordsPerSide && !words[i].empty(); ++i)
+    c.textOut(x, LineHeight * (i + 1), words[i]);
+}
+
+}  // namespace
+
+void TForm1::zur40() {
+  GameState& s = State;
+  Canvas& c = canvas();
+
+  c.setFontColor(colors::Yellow);
+  c.setBrushColor(colors::Navy);
+  c.textOut(242, 22, w("Игрок      Компик"));
+  c.setFontColor(colors::White);
+
+  drawWordColumn(c, s.PlayerWords, 242);
+  drawWordColumn(c, s.ComputerWords, 363);
+
+  c.setFontColor(colors::White);
+  c.setBrushColor(colors::Teal);
+  for (int r = 2; r <= 6; ++r)
+    c.textOut(screen::boardX(s, 2), screen::boardY(s, r), s.Board.row(r).substr(1, 5));
+
+  if (s.MoveStage == 1) {
+    c.setFontColor(colors::Yellow);
+    c.setBrushColor(colors::Purple);
+    drawAtCell(*this, s.PlacedRow, s.PlacedCol, s.Board.at(s.PlacedRow, s.PlacedCol));
+  }
+
+  drawCursor(*this);
+
+  if (s.InputEnabled && s.MoveStage == 1) {
+    c.setFontColor(colors::Yellow);
+    for (std::size_t i = 0; i < screen::pathCells(s.TracePath); ++i) {
+      const int row = screen::pathRow(s.TracePath, i);
+      const int col = screen::pathCol(s.TracePath, i);
+      c.setBrushColor(isPlacedCell(s, row, col) ? colors::Purple : colors::Maroon);
+      drawAtCell(*this, row, col, s.Board.at(row, col));
+    }
+    c.setFontColor(colors::White);
+    c.setBrushColor(colors::Teal);
+  }
+
+  if (s.InputEnabled) drawCursor(*this);
+
+  c.setFontColor(colors::White);
+  c.setBrushColor(colors::Navy);
+  if (s.RedrawLegend) zur42();
+  s.RedrawLegend = 0;
+
+  if (!s.MarkedLetter.empty()) {
+    c.setFontColor(colors::Yellow);
+    c.setBrushColor(colors::Purple);
+    c.textOut(s.MarkedLetterCol * CharWidth, s.MarkedLetterRow * LineHeight + 286, s.MarkedLetter);
+  }
+
+  c.setFontColor(colors::White);
+  c.setBrushColor(colors::Navy);
+  drawMessageLines();
+  c.textOut(108, 529, "Version 1.2 ");
+}
+
+}  // namespace zurvo

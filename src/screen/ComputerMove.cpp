@@ -1,0 +1,46 @@
+// The computer's move on view: its word joins the computer's column, its new letter goes
+// onto the board, and the word stays highlighted on the board for a pause.
+#include <algorithm>
+
+#include "app/TForm1.h"
+#include "screen/Grid.h"
+#include "screen/Messages.h"
+
+namespace zurvo {
+
+void TForm1::zur000() {
+  GameState& s = State;
+  Canvas& c = canvas();
+
+  s.ComputerWordCount += 1;
+  s.ComputerWords[s.ComputerWordCount] = s.ComputerWord;
+
+  const auto& hint = msg::arrowsHint();
+  s.MessageLine1 = hint.line1;
+  s.MessageLine2 = hint.line2;
+  s.MessageLine3 = hint.line3;
+  zur40();
+
+  // The one empty cell of the path takes the new letter and shows purple; the letters that
+  // stood there before show maroon.
+  const std::size_t cells = std::min(screen::pathCells(s.ComputerPath), s.ComputerWord.size());
+  c.setFontColor(colors::Yellow);
+  for (std::size_t i = 0; i < cells; ++i) {
+    const int row = screen::pathRow(s.ComputerPath, i);
+    const int col = screen::pathCol(s.ComputerPath, i);
+    const char letter = s.ComputerWord[i];
+    if (s.Board.at(row, col) == EmptyCell) {
+      s.Board.at(row, col) = letter;
+      c.setBrushColor(colors::Purple);
+    } else {
+      c.setBrushColor(colors::Maroon);
+    }
+    screen::drawAtCell(*this, row, col, letter);
+  }
+
+  c.setFontColor(colors::White);
+  c.setBrushColor(colors::Navy);
+  pause(1.5);
+}
+
+}  // namespace zurvo

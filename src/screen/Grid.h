@@ -1,0 +1,25 @@
+// Where the board's cells stand on the screen, and the drawing of one cell.
+#pragma once
+
+#include <string_view>
+
+#include "app/TForm1.h"
+#include "platform/Platform.h"
+
+namespace zurvo::screen {
+
+// Pixel position of board cell (row, col); the edge rows and columns are never drawn.
+inline int boardX(const GameState& s, int col) { return (s.BoardColOffset + col) * CharWidth; }
+inline int boardY(const GameState& s, int row) { return (s.BoardRowOffset + row) * LineHeight; }
+
+// Draws `ch` at the board position of cell (row, col) in the colours set at the moment.
+inline void drawAtCell(TForm1& f, int row, int col, char ch) {
+  f.canvas().textOut(boardX(f.State, col), boardY(f.State, row), std::string_view(&ch, 1));
+}
+
+// Row and column of cell `i` (counted from 0) of a path of two digits per cell.
+inline int pathRow(const Text& path, std::size_t i) { return path[2 * i] - '0'; }
+inline int pathCol(const Text& path, std::size_t i) { return path[2 * i + 1] - '0'; }
+inline std::size_t pathCells(const Text& path) { return path.size() / 2; }
+
+}  // namespace zurvo::screen

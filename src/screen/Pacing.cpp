@@ -1,0 +1,66 @@
+// Pauses are busy loops of stars at the top left corner. Their length comes from a
+// calibration against the clock at the first paint, so that a pause lasts about as long on
+// any machine: a calibration step (a star and a clock reading) costs about what a pause step
+// costs.
+#include <cmath>
+
+#include "app/TForm1.h"
+#include "screen/Messages.h"
+
+namespace zurvo {
+
+namespace {
+
+// The units digit of the seconds in "HH:MM:SS": the character two places after the second
+// colon; anything that is not a digit counts as 0.
+int secondsDigit(Clock& clock) {
+  const std::string time = clock.timeOfDay();
+  const auto first = time.find(':');
+  if (first == std::string::npos) return 0;
+  const auto second = time.find(':', first + 1);
+  if (second == std::string::npos || second + 2 >= time.size()) return 0;
+  const char ch = time[second + 2];
+  return ch >= '0' && ch <= '9' ? ch - '0' : 0;
+}
+
+}  // namespace
+
+void TForm1::drawStar() {
+  canvas().textOut(0, 0, "*");
+  canvas().present();
+}
+
+void TForm1::pause(double divisor) {
+  GameState& s = State;
+  s.PauseCounter = 0;
+  while (s.PauseCounter < std::trunc(s.PauseUnit / divisor) + 1) {
+    s.PauseCounter += 1;
+    drawStar();
+  }
+}
+
+void TForm1::zur41() {
+  GameState& s = State;
+  const auto& wait = msg::pleaseWait();
+  showMessage(wait.line1, wait.line2, wait.line3);
+
+  // Measuring from a digit of 7 or more could run past 9 before the span ends.
+  s.ClockStartDigit = secondsDigit(clock());
+  while (s.ClockStartDigit >= 7) s.ClockStartDigit = secondsDigit(clock());
+  // From 6 the span ends on 9, one second earlier than from the lower digits.
+  s.ClockAdjust = s.ClockStartDigit > 5 ? s.ClockStartDigit - 5 : 0;
+
+  s.ClockDigit = -20;
+  s.PauseUnit = 0;
+  while (s.ClockDigit - s.ClockStartDigit + s.ClockAdjust <= 3) {
+    drawStar();
+    s.PauseUnit += 1;
+    s.ClockDigit = secondsDigit(clock());
+  }
+  s.PauseUnit = std::trunc(s.PauseUnit * 2.5);
+
+  showWelcome();
+  zur40();
+}
+
+}  // namespace zurvo

@@ -1,0 +1,15 @@
+// The window's paint handler: the whole display, and on the first paint the calibration of
+// the pauses, which ends with the welcome message.
+#include "app/TForm1.h"
+
+namespace zurvo {
+
+void TForm1::FormPaint() {
+  State.RedrawLegend = 1;
+  zur40();
+  State.RedrawLegend = 0;
+  if (!State.CalibrationDone) zur41();
+  State.CalibrationDone = 1;
+}
+
+}  // namespace zurvo

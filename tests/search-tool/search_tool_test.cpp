@@ -1,0 +1,105 @@
+// zurvo-search run as a program: its output format on a small fixture word list, and its
+// refusal of bad boards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+#include "BoardFixtures.h"
+#include "Fakes.h"
+
+namespace zurvo::testing {
+namespace {
+
+struct Result {
+  std::string out;
+  std::string err;
+  int status = -1;
+};
+
+// Runs the tool in the current folder with `board` on its standard input.
+Result runTool(const std::string& board, const std::string& args = "") {
+  {
+    std::ofstream in("board.txt", std::ios::binary);
+    in << board;
+  }
+  const std::string command =
+      std::string(ZURVO_SEARCH_BINARY) + " " + args + " < board.txt > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());
+  Result r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  const auto slurp = [](const char* name) {
+    std::ifstream f(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  };
+  r.out = slurp("out.txt");
+  r.err = slurp("err.txt");
+  return r;
+}
+
+TEST(SearchTool, PrintsEveryTrialCellOfEveryLength) {
+  WordListDir dir(cp1251Lines({"БА", "АБ", "ЖУК"}));
+  const Result r = runTool(".....\n.....\n..А..\n.....\n.....\n");
+  EXPECT_EQ(r.status, 0);
+  std::string expected;
+  for (const int length : {5, 4, 3, 2}) {
+    for (const char* cell : {"34", "43", "45", "54"}) {
+      const int count = length == 2 ? 2 : 0;
+      expected += "L=" + std::to_string(length) + " cell=" + cell + " candidates=" + std::to_string(count) + "\n";
+    }
+  }
+  EXPECT_EQ(r.out, expected);
+}
+
+TEST(SearchTool, RecordsShowTheGeneratorsOutputAndTheCandidates) {
+  WordListDir dir(cp1251Lines({"БА", "АБ"}));
+  const Result r = runTool("А....\n.....\n.....\n.....\n.....\n", "--records");
+  EXPECT_EQ(r.status, 0);
+  const std::string twoLetters = r.out.substr(r.out.find("L=2 "));
+  EXPECT_EQ(twoLetters,
+            "L=2 cell=23 candidates=2\n"
+            "record -e 2313\n"
+            "record -_ 2333\n"
+            "record -А 2322\n"
+            "record -_ 2324\n"
+            "БА 2322\n"
+            "АБ 2223\n"
+            "L=2 cell=32 candidates=2\n"
+            "record -А 3222\n"
+            "record -_ 3242\n"
+            "record -e 3231\n"
+            "record -_ 3233\n"
+            "БА 3222\n"
+            "АБ 2232\n");
+  // A record holding an empty cell and the first five-letter line.
+  EXPECT_NE(r.out.find("L=3 cell=23 candidates=0\nrecord А-_ 222324\n"), std::string::npos);
+  EXPECT_EQ(r.out.rfind("L=5 cell=23 candidates=0\n", 0), 0u);
+}
+
+TEST(SearchTool, RefusesBadBoardsWithOneLineAndStatusTwo) {
+  WordListDir dir(cp1251Lines({"БА"}));
+  const char* boards[] = {
+      ".....\n.....\n..А..\n.....\n",                // four lines
+      ".....\n.....\n..А..\n.....\n.....\n.....\n",  // six lines
+      ".....\n.....\n..А.\n.....\n.....\n",           // a short line
+      ".....\n.....\n..А...\n.....\n.....\n",         // a long line
+      ".....\n.....\n..а..\n.....\n.....\n",          // a small letter
+      ".....\n.....\n..Ё..\n.....\n.....\n",          // Ё is not a letter of the game
+      ".....\n.....\n..A..\n.....\n.....\n",          // a Latin A
+      ".....\n.....\n..\xD0..\n.....\n.....\n",       // broken UTF-8
+      "",
+  };
+  for (const char* board : boards) {
+    SCOPED_TRACE(board);
+    const Result r = runTool(board);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    ASSERT_FALSE(r.err.empty());
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace zurvo::testing

@@ -1,0 +1,245 @@
+// The computer's turn: the check, the passes from the level's length down to two letters with
+// the progress line, the choice of move, no move, and the end of the game.
+#include <gtest/gtest.h>
+
+#include "BoardFixtures.h"
+#include "Fakes.h"
+#include "screen/Messages.h"
+
+namespace zurvo::testing {
+namespace {
+
+constexpr char Mark = '\xD8';  // "Ш"
+
+// A window in the middle of a game, the player having just passed; the word list holds
+// `words` (UTF-8), or there is none.
+struct Turn {
+  Turn(const std::vector<std::string>& words, const std::array<std::string, 5>& field, bool withList = true)
+      : dir(withList ? WordListDir(cp1251Lines(words)) : WordListDir()) {
+    setField(s.Board, field);
+    s.Level = "5";
+    s.SearchLength = 5;
+    s.StartWord = w("ПЯТАК");
+    s.PauseUnit = 7;
+    s.Command = CmdPass;
+    s.CursorRow = 2;
+    s.CursorCol = 2;
+    s.MouseLetter = "0";
+    s.InputEnabled = 0;  // the move entry clears it around the turn
+    s.WordListFile.bind("ZURVOD.TXT");
+  }
+  void run() {
+    f.canvas.clearLog();
+    f.form.zurvo2();
+  }
+  // The progress drawing of the turn: (x, number of marks) of every text of marks at y = 396,
+  // and (x, 0) where the line is cleared with 26 blanks on black.
+  std::vector<std::pair<int, int>> progress() const {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& op : f.canvas.texts()) {
+      if (op.y != 396 || op.text.empty()) continue;
+      if (op.text.find_first_not_of(Mark) == std::string::npos)
+        out.emplace_back(op.x, static_cast<int>(op.text.size()));
+      else if (op.text == std::string(26, ' ') && op.brush == colors::Black)
+        out.emplace_back(op.x, 0);
+    }
+    return out;
+  }
+
+  WordListDir dir;
+  FakeWindow f;
+  GameState& s = f.form.State;
+};
+
+// The progress of `passes` passes: the line cleared, one more mark per field cell from
+// x = 18, then the whole line of 26 marks from x = 29.
+std::vector<std::pair<int, int>> fullPasses(int passes) {
+  std::vector<std::pair<int, int>> out;
+  for (int p = 0; p < passes; ++p) {
+    out.emplace_back(29, 0);
+    for (int k = 1; k <= 25; ++k) out.emplace_back(18, k);
+    out.emplace_back(29, 26);
+  }
+  return out;
+}
+
+TEST(ComputerTurn, RefusedWordEndsTheTurnBeforeAnySearch) {
+  Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
+  // The player placed Ъ above А and traced ЪА, which the word list does not hold.
+  t.s.Board.at(3, 4) = w("Ъ")[0];
+  t.s.PlacedRow = 3;
+  t.s.PlacedCol = 4;
+  t.s.MoveStage = 1;
+  t.s.TracePath = "3444";
+  t.s.TracedCount = 2;
+  t.s.TracedLetters[1] = w("Ъ");
+  t.s.TracedLetters[2] = w("А");
+  t.s.NewLetterTraced = 1;
+  t.s.Command = CmdWordFinished;
+  t.s.WordAccepted = 0;
+  t.run();
+  EXPECT_TRUE(t.progress().empty());
+  EXPECT_TRUE(t.s.ComputerWord.empty());
+  EXPECT_EQ(t.s.GameOver, 0);
+  EXPECT_EQ(t.s.GameEndedNow, 0);
+}
+
+TEST(ComputerTurn, FullFieldEndsTheGameWithTheLetterCounts) {
+  Turn t({"БА"}, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТУФ", "ХЦЧШЩ"});
+  t.s.SoundOn = 1;
+  t.s.PlayerWords[1] = w("АБВ");
+  t.s.PlayerWords[2] = w("ГД");
+  t.s.PlayerWords[4] = w("ЕЖЗИК");  // after the first empty slot: not counted
+  t.s.ComputerWords[1] = w("ЛМНОП");
+  t.s.ComputerWords[2] = w("РСТ");
+  t.s.ComputerWords[3] = w("УФХЦЧШЩЮ");
+  t.s.WordListFile.reset();
+  t.run();
+  EXPECT_TRUE(t.progress().empty());
+  EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
+  EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 5 .    "));
+  EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 16 .  "));
+  EXPECT_EQ(t.f.canvas.textAt(33, 440, 26), t.s.MessageLine1);
+  EXPECT_EQ(t.f.canvas.textAt(33, 462, 21), t.s.MessageLine2);
+  EXPECT_EQ(t.f.canvas.textAt(33, 484, 24), t.s.MessageLine3);
+  EXPECT_FALSE(t.s.WordListFile.isOpen());
+  EXPECT_EQ(t.s.GameOver, 1);
+  EXPECT_EQ(t.s.GameEndedNow, 1);
+  EXPECT_EQ(t.f.beeper.beeps, 0);
+}
+
+TEST(ComputerTurn, FallsBackToTwoLettersWithTheProgressLineRunFourTimes) {
+  Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
+  t.s.GameEndedNow = 1;
+  t.run();
+  EXPECT_EQ(t.progress(), fullPasses(4));
+  // Every mark is shown at once, and the colours are white on navy again afterwards.
+  const auto& ops = t.f.canvas.ops;
+  for (std::size_t i = 0; i < ops.size(); ++i) {
+    if (ops[i].kind != DrawOp::Text || ops[i].y != 396 || ops[i].text.find(Mark) == std::string::npos) continue;
+    EXPECT_EQ(ops[i].font, colors::Red);
+    EXPECT_EQ(ops[i].brush, colors::Green);
+    ASSERT_LT(i + 1, ops.size());
+    EXPECT_EQ(ops[i + 1].kind, DrawOp::Present) << "op " << i;
+  }
+  // All four trial cells tie; the first visited wins.
+  EXPECT_EQ(t.s.ComputerWord, w("БА"));
+  EXPECT_EQ(t.s.ComputerPath, "3444");
+  EXPECT_EQ(t.s.SearchLength, 5);
+  EXPECT_EQ(t.s.GameEndedNow, 0);
+  EXPECT_EQ(t.s.GameOver, 0);
+}
+
+TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
+  struct Case {
+    const char* name;
+    bool withList;
+  };
+  for (const Case c : {Case{"no fitting word", true}, Case{"no word list", false}}) {
+    SCOPED_TRACE(c.name);
+    Turn t({"ЯЯЯ"}, {".....", ".....", "..А..", ".....", "....."}, c.withList);
+    t.s.SoundOn = 1;
+    t.s.PlayerWords[1] = w("ЖУК");
+    t.run();
+    EXPECT_EQ(t.progress(), fullPasses(4));
+    const msg::Message& noMove = msg::noMove();
+    bool shown = false;
+    for (const auto& op : t.f.canvas.texts()) shown = shown || (op.x == 33 && op.y == 462 && op.text == noMove.line2);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(t.s.PauseCounter, 7);  // a whole PauseUnit
+    EXPECT_EQ(t.f.canvas.stars, 7);
+    EXPECT_EQ(t.s.SearchLength, 2);
+    EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
+    EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
+    EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 0 .  "));
+    EXPECT_EQ(t.s.GameOver, 1);
+    EXPECT_EQ(t.s.GameEndedNow, 1);
+    EXPECT_EQ(t.f.beeper.beeps, 0);
+  }
+}
+
+// Letters in two corners; with the word list ВА / ГБ / БД the cells next to А have one
+// candidate each, those next to Б two.
+const std::array<std::string, 5> kCorners = {"А....", ".....", ".....", ".....", "....Б"};
+
+TEST(ComputerTurn, PlaysTheFirstCellWithTheStrictlyLargestCount) {
+  Turn t({"ВА", "ГБ", "БД"}, kCorners);
+  t.f.random.forced = {0.0, 0.6};  // (2,3) draws slot 1; (5,6), with more, draws slot 2
+  t.run();
+  EXPECT_EQ(t.s.ComputerWord, w("БД"));
+  EXPECT_EQ(t.s.ComputerPath, "6656");
+  EXPECT_EQ(t.s.ChosenCount, 2);
+}
+
+TEST(ComputerTurn, TiedCellsGoToTheFirstVisited) {
+  Turn t({"ВА"}, kCorners);
+  t.run();
+  EXPECT_EQ(t.s.ComputerWord, w("ВА"));
+  EXPECT_EQ(t.s.ComputerPath, "2322");
+}
+
+TEST(ComputerTurn, CellWhoseCandidatesAreAllPlayedIsPassedOver) {
+  Turn t({"ВА", "ГБ", "БД"}, kCorners);
+  t.s.PlayerWords[1] = w("ГБ");
+  t.s.ComputerWords[1] = w("БД");
+  t.run();
+  EXPECT_EQ(t.s.ComputerWord, w("ВА"));
+  EXPECT_EQ(t.s.ComputerPath, "2322");
+  EXPECT_EQ(t.s.ChosenCount, 1);
+}
+
+TEST(ComputerTurn, NeverPlaysTheStartWordOrAPlayedWord) {
+  Turn t({"ВА", "ГБ", "БД"}, kCorners);
+  t.s.StartWord = w("ВА");
+  t.s.PlayerWords[1] = w("ГБ");
+  t.s.ComputerWords[1] = w("БД");
+  t.run();
+  EXPECT_EQ(t.progress(), fullPasses(4));
+  EXPECT_EQ(t.s.GameOver, 1);
+}
+
+TEST(ComputerTurn, LevelDecidesTheLongestWord) {
+  struct Case {
+    const char* level;
+    int searchLength;
+    const char* word;
+    int passes;
+  };
+  for (const Case c : {Case{"5", 5, "АБВГД", 1}, Case{"4", 4, "БВГЕ", 1}}) {
+    SCOPED_TRACE(std::string("level ") + c.level);
+    Turn t({"БВГЕ", "АБВГД"}, {".....", ".....", "АБВГ.", ".....", "....."});
+    t.s.Level = c.level;
+    t.s.SearchLength = static_cast<std::uint8_t>(c.searchLength);
+    t.run();
+    EXPECT_EQ(t.s.ComputerWord, w(c.word));
+    EXPECT_EQ(t.progress(), fullPasses(c.passes));
+    EXPECT_EQ(t.s.SearchLength, c.searchLength);
+  }
+}
+
+TEST(ComputerTurn, MoveIntoTheLastEmptyCellEndsTheGame) {
+  Turn t({"ЯО", "БА"}, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТ.Ф", "ХЦЧШЩ"});
+  t.s.PlayerWords[1] = w("ЖУК");
+  t.run();
+  EXPECT_EQ(t.s.ComputerWords[1], w("ЯО"));
+  EXPECT_EQ(t.s.Board.at(5, 5), w("Я")[0]);
+  EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
+  EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
+  EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 2 .  "));
+  EXPECT_EQ(t.s.GameOver, 1);
+  EXPECT_EQ(t.s.GameEndedNow, 1);
+}
+
+TEST(ComputerTurn, BeepsTwiceBeforeAndSixTimesAfterAMoveOnlyWithSound) {
+  for (const std::uint8_t sound : {0, 1}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
+    t.s.SoundOn = sound;
+    t.run();
+    ASSERT_FALSE(t.s.ComputerWord.empty());
+    EXPECT_EQ(t.f.beeper.beeps, sound ? 8 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zurvo::testing

@@ -1,0 +1,217 @@
+// The shipped word list data/ZURVOD.TXT: format, order and line ranges,
+// and a table of words that must and must not be in it.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Encoding.h"
+
+namespace zurvo {
+namespace {
+
+// Line limits of the computer's scans and the lines of the start words.
+constexpr std::size_t kLimit2 = 121;
+constexpr std::size_t kLimit3 = 301;
+constexpr std::size_t kShortEnd = 999;  // 2-, 3- and 4-letter words end here: line 1000 is a start word
+constexpr std::size_t kStartFirst = 1000;
+constexpr std::size_t kStartLast = 1999;
+constexpr std::size_t kLimit5 = 2241;
+
+std::string readBytes() {
+  std::ifstream in(std::string(ZURVO_DATA_DIR) + "/ZURVOD.TXT", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The file split at CR LF; fails the test if any line end is not CR LF or the last line has none.
+std::vector<std::string> readLines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t lf = bytes.find('\n', start);
+    if (lf == std::string::npos) {
+      ADD_FAILURE() << "the last line has no line end";
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    if (lf == start || bytes[lf - 1] != '\r') {
+      ADD_FAILURE() << "line " << lines.size() + 1 << " does not end with CR LF";
+      lines.push_back(bytes.substr(start, lf - start));
+    } else {
+      lines.push_back(bytes.substr(start, lf - 1 - start));
+    }
+    start = lf + 1;
+  }
+  return lines;
+}
+
+class WordListData : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    bytes_ = new std::string(readBytes());
+    lines_ = new std::vector<std::string>(readLines(*bytes_));
+    words_ = new std::set<std::string>(lines_->begin(), lines_->end());
+  }
+  static void TearDownTestSuite() {
+    delete bytes_;
+    delete lines_;
+    delete words_;
+  }
+  static const std::vector<std::string>& lines() { return *lines_; }
+  static bool has(std::string_view utf8) { return words_->count(w(utf8)) > 0; }
+
+  static std::string* bytes_;
+  static std::vector<std::string>* lines_;
+  static std::set<std::string>* words_;
+};
+
+std::string* WordListData::bytes_ = nullptr;
+std::vector<std::string>* WordListData::lines_ = nullptr;
+std::set<std::string>* WordListData::words_ = nullptr;
+
+TEST_F(WordListData, IsThereAndLongEnough) {
+  ASSERT_FALSE(bytes_->empty()) << "data/ZURVOD.TXT is missing or empty";
+  EXPECT_GE(lines().size(), kLimit5);
+}
+
+TEST_F(WordListData, BytesAreCapitalLettersAndCrLfOnly) {
+  // Windows-1251 capitals А..Я are 0xC0..0xDF; no Ё (0xA8), no small letters, blanks,
+  // tabs, Ctrl-Z, UTF-8 sequences or byte-order mark.
+  for (std::size_t i = 0; i < bytes_->size(); ++i) {
+    const unsigned char b = static_cast<unsigned char>((*bytes_)[i]);
+    const bool letter = b >= 0xC0 && b <= 0xDF;
+    ASSERT_TRUE(letter || b == '\r' || b == '\n') << "byte " << int(b) << " at offset " << i;
+  }
+  ASSERT_GE(bytes_->size(), 2u);
+  EXPECT_EQ(bytes_->substr(bytes_->size() - 2), "\r\n") << "the last line ends with CR LF";
+  EXPECT_EQ(bytes_->find("\n\r\n"), std::string::npos) << "no empty lines";
+  EXPECT_NE(static_cast<unsigned char>((*bytes_)[0]), '\r') << "no empty first line";
+}
+
+TEST_F(WordListData, LinesAreWordsOfTwoLettersOrMore) {
+  for (std::size_t i = 0; i < lines().size(); ++i) {
+    const std::string& line = lines()[i];
+    ASSERT_GE(line.size(), 2u) << "line " << i + 1;
+    for (char c : line) {
+      const unsigned char b = static_cast<unsigned char>(c);
+      ASSERT_TRUE(b >= 0xC0 && b <= 0xDF) << "line " << i + 1;
+    }
+  }
+}
+
+TEST_F(WordListData, NoDuplicates) {
+  EXPECT_EQ(words_->size(), lines().size());
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < lines().size(); ++i) {
+    EXPECT_TRUE(seen.insert(lines()[i]).second) << "line " << i + 1 << " repeats an earlier word";
+  }
+}
+
+TEST_F(WordListData, OrderedByLengthShortestFirst) {
+  for (std::size_t i = 1; i < lines().size(); ++i) {
+    ASSERT_LE(lines()[i - 1].size(), lines()[i].size()) << "line " << i + 1;
+  }
+}
+
+TEST_F(WordListData, ShortWordsWithinTheComputersLineLimits) {
+  for (std::size_t i = 0; i < lines().size(); ++i) {
+    const std::size_t line = i + 1;
+    const std::size_t len = lines()[i].size();
+    if (len == 2) {
+      EXPECT_LE(line, kLimit2) << "two letters on line " << line;
+    } else if (len == 3) {
+      EXPECT_LE(line, kLimit3) << "three letters on line " << line;
+    } else if (len == 4) {
+      EXPECT_LE(line, kShortEnd) << "four letters on line " << line;
+    }
+  }
+  // Lines 1..999 hold the short words: every one of them has two to four letters.
+  ASSERT_GE(lines().size(), kShortEnd);
+  for (std::size_t line = 1; line <= kShortEnd; ++line) {
+    EXPECT_LE(lines()[line - 1].size(), 4u) << "line " << line;
+  }
+}
+
+TEST_F(WordListData, FiveLetterWordsFromLine1000ThroughAtLeast2241) {
+  ASSERT_GE(lines().size(), kLimit5);
+  for (std::size_t line = kStartFirst; line <= kLimit5; ++line) {
+    EXPECT_EQ(lines()[line - 1].size(), 5u) << "line " << line;
+  }
+  // The start words, lines 1000..1999, are five letters.
+  for (std::size_t line = kStartFirst; line <= kStartLast; ++line) {
+    ASSERT_EQ(lines()[line - 1].size(), 5u) << "line " << line;
+  }
+}
+
+TEST_F(WordListData, EveryLengthOccurs) {
+  std::set<std::size_t> lengths;
+  for (const std::string& line : lines()) lengths.insert(line.size());
+  for (std::size_t len = 2; len <= 12; ++len) EXPECT_TRUE(lengths.count(len)) << len << " letters";
+}
+
+TEST_F(WordListData, CommonNounsOfEveryLengthAreIn) {
+  const char* const expected[] = {
+      // two letters
+      "УМ", "АД", "ЮГ", "ЯД", "ЕЖ",
+      // three
+      "ДОМ", "КОТ", "СЫН", "НОС", "ЛЕС", "СОН", "ЧАЙ", "ЛЕД", "ПОЛ", "СОМ",
+      // four
+      "МАМА", "ПАПА", "ВОДА", "РУКА", "НОГА", "СТОЛ", "ОКНО", "НЕБО", "ЗИМА", "ЩУКА",
+      // five
+      "КНИГА", "ГОРОД", "ШКОЛА", "ДВЕРЬ", "ЗЕМЛЯ", "ПТИЦА", "КОШКА", "ЛОДКА", "ЗАМОК", "АФИША",
+      // six
+      "МАШИНА", "СОБАКА", "ДЕРЕВО", "ДОРОГА", "СОЛНЦЕ", "МОЛОКО",
+      // seven
+      "ДЕВОЧКА", "ТЕЛЕФОН", "ЧЕЛОВЕК", "МАЛЬЧИК", "БАБУШКА", "КОМНАТА",
+      // eight and more
+      "КВАРТИРА", "БОЛЬНИЦА", "ПРОБЛЕМА", "ПРЕЗИДЕНТ", "ТЕЛЕВИЗОР", "ФОТОГРАФИЯ",
+      "ХОЛОДИЛЬНИК", "ПУТЕШЕСТВИЕ",
+  };
+  for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
+}
+
+TEST_F(WordListData, StartWordsAndComputerWordsIncludeEverydayNouns) {
+  auto lineOf = [](std::string_view utf8) -> std::size_t {
+    const std::string word = w(utf8);
+    for (std::size_t i = 0; i < lines().size(); ++i) {
+      if (lines()[i] == word) return i + 1;
+    }
+    return 0;
+  };
+  for (const char* word : {"КНИГА", "ГОРОД", "ШКОЛА", "ПТИЦА", "КОШКА", "ЛОДКА"}) {
+    const std::size_t line = lineOf(word);
+    EXPECT_GE(line, kStartFirst) << word;
+    EXPECT_LE(line, kStartLast) << word;
+  }
+  EXPECT_LE(lineOf("УМ"), kLimit2);
+  EXPECT_GE(lineOf("УМ"), 1u);
+  EXPECT_LE(lineOf("ДОМ"), kLimit3);
+  EXPECT_GE(lineOf("ДОМ"), 1u);
+  EXPECT_LE(lineOf("МАМА"), kShortEnd);
+  EXPECT_GE(lineOf("МАМА"), 1u);
+}
+
+TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
+  const char* const unexpected[] = {
+      // pronouns, prepositions, conjunctions, particles, numerals, adverbs, predicatives,
+      // adjectives, verb forms
+      "ОН", "НО", "ЗА", "ЭТО", "НЕТ", "ЧЕРЕЗ", "МОЯ", "ДВА", "СМОГ", "ПЛОХО", "Я", "ТЫ", "МЫ",
+      "ВЫ", "ОНА", "ЧТО", "КАК", "ДА", "НЕ", "ВСЕ", "ЕЩЕ", "ТАМ", "ТУТ", "ВОТ", "НАДО", "ЗНАТЬ",
+      "СТАТЬ", "ЕСЛИ", "ПОРА", "УЖ", "АГА", "ПРИВЕТ", "СПАСИБО", "НОВОЕ", "ПЕРВОЕ",
+      // proper names, place names
+      "МОСКВА", "ИВАН", "РОССИЯ", "МАРИЯ", "ПЕТР",
+      // abbreviations
+      "США", "СССР", "ФБР", "ЦРУ", "ООН",
+      // obscene and slurs
+      "ХУЙ", "ЖОПА", "БЛЯДЬ", "ЖИД",
+  };
+  for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
+}
+
+}  // namespace
+}  // namespace zurvo
