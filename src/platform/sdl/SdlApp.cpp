@@ -56,12 +56,11 @@ SDL_Surface* makeIcon(TTF_Font* font) {
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, Size, Size, 32, SDL_PIXELFORMAT_ARGB8888);
   if (icon == nullptr) return nullptr;
   const auto rgb = [icon](Color c) { return SDL_MapRGBA(icon->format, c.r, c.g, c.b, 255); };
+  // The same picture as the desktop icon: a white "З" on a teal tile framed in navy.
   SDL_FillRect(icon, nullptr, rgb(colors::Navy));
-  const SDL_Rect frame{2, 2, Size - 4, Size - 4}, tile{4, 4, Size - 8, Size - 8};
-  SDL_FillRect(icon, &frame, rgb(colors::White));
-  SDL_FillRect(icon, &tile, rgb(colors::Purple));
-  // The first letter of the game's name, yellow on purple like a freshly placed letter.
-  if (SDL_Surface* letter = TTF_RenderGlyph32_Blended(font, 0x0417, SDL_Color{255, 255, 0, 255})) {
+  const SDL_Rect tile{3, 3, Size - 6, Size - 6};
+  SDL_FillRect(icon, &tile, rgb(colors::Teal));
+  if (SDL_Surface* letter = TTF_RenderGlyph32_Blended(font, 0x0417, SDL_Color{255, 255, 255, 255})) {
     SDL_SetSurfaceBlendMode(letter, SDL_BLENDMODE_BLEND);
     SDL_Rect at{(Size - letter->w) / 2, (Size - letter->h) / 2, letter->w, letter->h};
     SDL_BlitSurface(letter, nullptr, icon, &at);
