@@ -154,6 +154,19 @@ class Screenshot:
     def colors(self, x, y, w, h):
         return set(self.region(x, y, w, h))
 
+    def ink(self, x, y, font, brush, w=11, h=22):
+        """How much of the font colour each pixel of a character cell shows, 0.0 (brush) to 1.0
+        (font), row by row; None for a pixel that is no blend of the two colours."""
+        # The channel in which the two colours differ most tells the blend best.
+        k = max(range(3), key=lambda i: abs(font[i] - brush[i]))
+        out = []
+        for p in self.region(x, y, w, h):
+            a = (p[k] - brush[k]) / (font[k] - brush[k])
+            blend = tuple(brush[i] + a * (font[i] - brush[i]) for i in range(3))
+            # Blending rounds each channel on its own; a few steps apart is still a blend.
+            out.append(a if all(abs(blend[i] - p[i]) <= 4 for i in range(3)) else None)
+        return out
+
     def save_png(self, path):
         subprocess.run(["convert", "-size", f"{self.width}x{self.height}", "-depth", "8",
                         "rgb:-", path], input=bytes(self.rgb), check=True)
@@ -230,6 +243,35 @@ class Game:
             shot = self.screenshot()
             return shot if condition(shot) else None
         return wait_until(check, what, timeout, interval=0.25)
+
+    def watch(self, classify, until, what, timeout=START_TIMEOUT):
+        """Screenshots of a screen that changes on its own, each taken while the game is held
+        (SIGSTOP): the game only moves on in the short moments between two shots, so a state it
+        shows for a second or more of the clock is seen however slow a screenshot is. Returns
+        the `classify(shot)` values in the order seen, repeats dropped, up to the first for
+        which `until` holds, and that screenshot."""
+        seen = []
+        def step():
+            with self.held():
+                shot = self.screenshot()
+            kind = classify(shot)
+            if not seen or seen[-1] != kind:
+                seen.append(kind)
+            return shot if until(kind) else None
+        shot = wait_until(step, what, timeout, interval=0.05)
+        return seen, shot
+
+    def held(self):
+        """Stops the game's process for the life of the context."""
+        proc = self.proc
+
+        class Held:
+            def __enter__(self):
+                proc.send_signal(signal.SIGSTOP)
+
+            def __exit__(self, *exc):
+                proc.send_signal(signal.SIGCONT)
+        return Held()
 
     # --- input ------------------------------------------------------------------------------
 
