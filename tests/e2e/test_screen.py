@@ -46,11 +46,11 @@ def panel(shot):
 
 
 def same_glyph(a, b):
-    """Two cells' inks agree; the bottom pixel row is left out, as the alphabet's row lines
-    run through it."""
-    rows = (LH - 1) * CW
-    return all((p is None) == (q is None) and (p is None or abs(p - q) < 0.06)
-               for p, q in zip(a[:rows], b[:rows]))
+    """Two cells' inks agree. Left out: the bottom pixel row, which the alphabet's row lines
+    run through, and the outer pixel columns, which a wide neighbour's glyph may reach into."""
+    inner = [j * CW + i for j in range(LH - 1) for i in range(1, CW - 1)]
+    return all((a[k] is None) == (b[k] is None) and (a[k] is None or abs(a[k] - b[k]) < 0.06)
+               for k in inner)
 
 
 class FirstScreen(unittest.TestCase):
@@ -137,6 +137,24 @@ class FirstScreen(unittest.TestCase):
             self.assertTrue(has_ink(self.shot, x, y, chars), (x, y))
         # The version line's cells reach one pixel past the window's bottom edge.
         self.assertTrue(has_ink(self.shot, 108, 529, 11, h=LH - 1))
+
+
+class WithoutWordList(unittest.TestCase):
+    """A folder without ZURVOD.TXT: the game still starts, says so once on stderr and shows a
+    message in the panel in place of the welcome."""
+
+    def test_starts_and_tells_where_it_looked(self):
+        with e2e.Xvfb() as xvfb, e2e.Game(xvfb, word_list=None) as game:
+            game.find_window()
+            game.watch(panel, lambda p: p == "welcome", "the message after the calibration")
+            self.assertTrue(game.running())
+            lines = game.stderr().splitlines()
+            self.assertEqual(len(lines), 1, lines)
+            self.assertIn("ZURVOD.TXT", lines[0])
+            self.assertIn(os.path.realpath(game.folder), lines[0])
+            # No start word: row 4 keeps the edge mark "e" of its second column and is empty
+            # after it.
+            self.assertFalse(has_ink(game.screenshot(), 66, 66, 4, e2e.WHITE, e2e.TEAL))
 
 
 if __name__ == "__main__":
