@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
-TEST_PACKAGES := xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev \
+TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev \
   file
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file

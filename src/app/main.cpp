@@ -1,2 +1,56 @@
-// Program entry: set up the application, create the main window, run its event loop.
-int main() { return 0; }
+// Program entry: set up the application, create the main window, run its event loop until the
+// window is closed. The program takes no command line; the word list is read from the current
+// folder.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "app/TForm1.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlServices.h"
+
+using namespace zurvo;
+
+int main() {
+  // The application, titled "Zurvo", and the font of the character grid.
+  sdl::SdlSession session;
+  TTF_Font* font = sdl::openGridFontOrFail();
+
+  // The main window with its fixed size and place, hidden until it has been created.
+  SDL_Window* window = SDL_CreateWindow("Zurvo", 192, 122, ClientWidth, ClientHeight,
+                                        SDL_WINDOW_HIDDEN);
+  if (window == nullptr)
+    sdl::fail(std::string("cannot create the window (") + SDL_GetError() + ")");
+  if (SDL_Surface* icon = sdl::makeIcon(font)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+
+  {
+    sdl::SdlCanvas canvas(font, window);
+    sdl::LocalClock clock;
+    sdl::StdRandom random;
+    sdl::SdlBeeper beeper;
+    sdl::SdlLifecycle lifecycle;
+    TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+    try {
+      Form1.FormCreate();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "zurvo: error in FormCreate: %s\n", e.what());
+    }
+
+    // Shown, the window gets its first paint; then every event until it is closed.
+    SDL_ShowWindow(window);
+    SDL_StartTextInput();
+    sdl::runEventLoop(Form1, canvas);
+  }
+
+  // The window is closed: the program ends.
+  TTF_CloseFont(font);
+  SDL_DestroyWindow(window);
+  return 0;
+}

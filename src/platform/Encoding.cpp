@@ -57,8 +57,8 @@ std::string cp1251ToUtf8(std::string_view cp1251) {
   return out;
 }
 
-std::string utf8ToCp1251(std::string_view utf8) {
-  std::string out;
+std::u32string utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
   out.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
@@ -77,7 +77,7 @@ std::string utf8ToCp1251(std::string_view utf8) {
       cp = lead & 0x07;
       len = 4;
     } else {
-      out += '?';
+      out += InvalidCodePoint;
       ++i;
       continue;
     }
@@ -88,13 +88,21 @@ std::string utf8ToCp1251(std::string_view utf8) {
       else cp = (cp << 6) | (cont & 0x3F);
     }
     if (!ok) {
-      out += '?';
+      out += InvalidCodePoint;
       ++i;
       continue;
     }
+    out += cp;
+    i += len;
+  }
+  return out;
+}
+
+std::string utf8ToCp1251(std::string_view utf8) {
+  std::string out;
+  for (char32_t cp : utf8ToCodePoints(utf8)) {
     const auto b = codePointToCp1251(cp);
     out += b ? static_cast<char>(*b) : '?';
-    i += len;
   }
   return out;
 }

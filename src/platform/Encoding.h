@@ -7,6 +7,10 @@
 
 namespace zurvo {
 
+// The Unicode code points of a UTF-8 text; every byte that starts no valid sequence gives
+// InvalidCodePoint.
+inline constexpr char32_t InvalidCodePoint = 0xFFFD;
+std::u32string utf8ToCodePoints(std::string_view utf8);
 // UTF-8 to Windows-1251. Characters that Windows-1251 cannot hold become '?'.
 std::string utf8ToCp1251(std::string_view utf8);
 // Windows-1251 to UTF-8 (every byte has a meaning in Windows-1251 except 0x98, which becomes U+FFFD).

@@ -43,6 +43,8 @@ void TForm1::zur41() {
   GameState& s = State;
   const auto& wait = msg::pleaseWait();
   showMessage(wait.line1, wait.line2, wait.line3);
+  // The screen and the message must be seen while the clock is waited for.
+  canvas().present();
 
   // Measuring from a digit of 7 or more could run past 9 before the span ends.
   s.ClockStartDigit = secondsDigit(clock());

@@ -107,6 +107,10 @@ TEST_F(ScreenTest, CalibrationDrawsNoStarWhileWaiting) {
     return op.kind == DrawOp::Text && op.y == 462 && op.text == msg::pleaseWait().line2;
   });
   EXPECT_LT(waitLine, firstStar);
+  // The message is on the screen while the clock is waited for, before any star shows it.
+  EXPECT_NE(std::find_if(waitLine, firstStar,
+                         [](const DrawOp& op) { return op.kind == DrawOp::Present; }),
+            firstStar);
   EXPECT_EQ(canvas().stars, 4);
 }
 

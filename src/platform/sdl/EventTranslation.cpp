@@ -1,0 +1,87 @@
+#include "platform/sdl/EventTranslation.h"
+
+#include <optional>
+
+#include "platform/Encoding.h"
+
+namespace zurvo::sdl {
+
+int virtualKey(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER: return vk::Enter;
+    case SDLK_ESCAPE: return vk::Escape;
+    case SDLK_SPACE: return vk::Space;
+    case SDLK_LEFT: return vk::Left;
+    case SDLK_UP: return vk::Up;
+    case SDLK_RIGHT: return vk::Right;
+    case SDLK_DOWN: return vk::Down;
+    default: break;
+  }
+  const SDL_Scancode sc = key.scancode;
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+  switch (sc) {
+    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: return vk::Enter;
+    case SDL_SCANCODE_ESCAPE: return vk::Escape;
+    case SDL_SCANCODE_SPACE: return vk::Space;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: return vk::Shift;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL: return vk::Control;
+    case SDL_SCANCODE_LALT:
+    case SDL_SCANCODE_RALT: return vk::Alt;
+    default: return vk::None;
+  }
+}
+
+namespace {
+
+// Ctrl with a letter key (and without Alt, which makes AltGr characters) types the letter's
+// control character, 1 for A to 26 for Z.
+std::optional<int> controlCharacter(const SDL_Keysym& key) {
+  if ((key.mod & KMOD_CTRL) == 0 || (key.mod & KMOD_ALT) != 0) return std::nullopt;
+  if (key.scancode < SDL_SCANCODE_A || key.scancode > SDL_SCANCODE_Z) return std::nullopt;
+  return 1 + (key.scancode - SDL_SCANCODE_A);
+}
+
+}  // namespace
+
+std::vector<WindowEvent> translate(const SDL_Event& event) {
+  std::vector<WindowEvent> out;
+  switch (event.type) {
+    case SDL_KEYDOWN:
+      out.push_back({WindowEvent::KeyDown, virtualKey(event.key.keysym)});
+      if (auto ch = controlCharacter(event.key.keysym))
+        out.push_back({WindowEvent::KeyPress, *ch});
+      break;
+    case SDL_TEXTINPUT:
+      // Control characters come from key downs above, never from typed text.
+      for (char32_t cp : utf8ToCodePoints(event.text.text)) {
+        if (cp < ' ' || cp == 0x7F) continue;
+        if (auto byte = codePointToCp1251(cp)) out.push_back({WindowEvent::KeyPress, *byte});
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      out.push_back({WindowEvent::MouseDown, 0, event.button.x, event.button.y});
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        out.push_back({WindowEvent::Paint});
+      else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        out.push_back({WindowEvent::Close});
+      break;
+    case SDL_QUIT:
+      out.push_back({WindowEvent::Close});
+      break;
+    default:
+      break;
+  }
+  return out;
+}
+
+}  // namespace zurvo::sdl

@@ -1,0 +1,73 @@
+#include "platform/sdl/FontLookup.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/Platform.h"
+
+namespace zurvo::sdl {
+namespace {
+
+// The best installed match for a fontconfig pattern such as "courier new", if it serves the grid.
+std::optional<FontFile> matchServingGrid(const char* name) {
+  FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+  if (wanted == nullptr) return std::nullopt;
+  FcConfigSubstitute(nullptr, wanted, FcMatchPattern);
+  FcDefaultSubstitute(wanted);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, wanted, &result);
+  FcPatternDestroy(wanted);
+  if (match == nullptr) return std::nullopt;
+
+  std::optional<FontFile> found;
+  FcChar8* path = nullptr;
+  int index = 0;
+  if (servesGrid(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    found = FontFile{reinterpret_cast<const char*>(path), index};
+  }
+  FcPatternDestroy(match);
+  return found;
+}
+
+int advanceOf(TTF_Font* font, Uint32 ch) {
+  int advance = 0;
+  if (TTF_GlyphMetrics32(font, ch, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return -1;
+  return advance;
+}
+
+}  // namespace
+
+bool servesGrid(const FcPattern* face) {
+  // fontconfig's getters take a non-const pattern but do not change it.
+  auto* p = const_cast<FcPattern*>(face);
+  int spacing = FC_PROPORTIONAL;
+  if (FcPatternGetInteger(p, FC_SPACING, 0, &spacing) != FcResultMatch || spacing != FC_MONO)
+    return false;
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(p, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (FcChar32 c = 0x0410; c <= 0x042F; ++c)
+    if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
+}
+
+std::optional<FontFile> findGridFont() {
+  if (!FcInit()) return std::nullopt;
+  for (const char* name : {GridFontFamily, "monospace:spacing=mono"})
+    if (auto file = matchServingGrid(name)) return file;
+  return std::nullopt;
+}
+
+TTF_Font* openGridFont(const FontFile& file) {
+  // Liberation Mono gives an 11-pixel advance and a 22-pixel height at 19 pixels.
+  for (int size = 2 * LineHeight; size >= LineHeight / 2; --size) {
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (font == nullptr) return nullptr;
+    if (advanceOf(font, 'W') == CharWidth && advanceOf(font, 0x0416) == CharWidth &&
+        TTF_FontHeight(font) <= LineHeight)
+      return font;
+    TTF_CloseFont(font);
+  }
+  return nullptr;
+}
+
+}  // namespace zurvo::sdl

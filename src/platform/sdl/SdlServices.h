@@ -1,0 +1,56 @@
+// The clock, the random source, the beep and the end of the program on the desktop.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace zurvo::sdl {
+
+// Local time of day.
+class LocalClock : public Clock {
+ public:
+  std::string timeOfDay() override;
+};
+
+class StdRandom : public RandomSource {
+ public:
+  StdRandom() { reseedFromClock(); }
+  void reseedFromClock() override;
+  double next() override;
+
+ private:
+  std::mt19937_64 gen_;
+};
+
+// A short tone through the default audio device, which is opened at the first beep. Beeps are
+// queued one after another, so that several in a row are heard one by one. Without an audio
+// device every beep is silent; the first one says so once on stderr.
+class SdlBeeper : public Beeper {
+ public:
+  ~SdlBeeper() override;
+  void beep() override;
+
+ private:
+  bool open();
+
+  SDL_AudioDeviceID device_ = 0;
+  bool unavailable_ = false;
+  std::vector<std::int16_t> tone_;
+};
+
+// Releases SDL and ends the process with status 0.
+class SdlLifecycle : public Lifecycle {
+ public:
+  void endProgram() override;
+};
+
+// One beep as 16-bit mono samples at `rate`: a tone of `hz` for `toneMs`, softened at both
+// ends, then `silenceMs` of silence that keeps it apart from the next one.
+std::vector<std::int16_t> beepSamples(int rate, int hz = 880, int toneMs = 120, int silenceMs = 60);
+
+}  // namespace zurvo::sdl
