@@ -6,34 +6,21 @@
 
 #include "app/TForm1.h"
 #include "player/Commands.h"
+#include "player/VirtualKeys.h"
 
 namespace zurvo {
 
 namespace {
 
-// Virtual-key codes of the keys with a command.
-constexpr int VkEnter = 13;
-constexpr int VkEscape = 27;
-constexpr int VkSpace = 32;
-constexpr int VkLeft = 37;
-constexpr int VkUp = 38;
-constexpr int VkRight = 39;
-constexpr int VkDown = 40;
-
-// Characters that Ctrl with N, L and S delivers.
-constexpr unsigned char CtrlN = 14;
-constexpr unsigned char CtrlL = 12;
-constexpr unsigned char CtrlS = 19;
-
 std::int32_t commandOfKey(int key) {
   switch (key) {
-    case VkEnter: return CmdConfirm;
-    case VkEscape: return CmdCancel;
-    case VkSpace: return CmdPass;
-    case VkLeft: return CmdLeft;
-    case VkUp: return CmdUp;
-    case VkRight: return CmdRight;
-    case VkDown: return CmdDown;
+    case keys::Enter: return CmdConfirm;
+    case keys::Escape: return CmdCancel;
+    case keys::Space: return CmdPass;
+    case keys::Left: return CmdLeft;
+    case keys::Up: return CmdUp;
+    case keys::Right: return CmdRight;
+    case keys::Down: return CmdDown;
     default: return CmdNone;
   }
 }
@@ -65,7 +52,7 @@ std::optional<char> letterOfChar(unsigned char ch) {
 void TForm1::FormKeyDown(int key) {
   GameState& s = State;
   if (!s.InputEnabled) return;
-  if (key == VkEscape && s.MoveStage == 0) {
+  if (key == keys::Escape && s.MoveStage == 0) {
     player::endProgram(*this);
     return;
   }
@@ -83,9 +70,9 @@ void TForm1::FormKeyPress(unsigned char ch) {
   if (!s.InputEnabled) return;
   s.LetterChosen = 0;
   switch (ch) {
-    case CtrlN: player::newGameCommand(*this); return;
-    case CtrlL: player::toggleLevel(*this); return;
-    case CtrlS: player::toggleSound(*this); return;
+    case keys::CtrlN: player::newGameCommand(*this); return;
+    case keys::CtrlL: player::toggleLevel(*this); return;
+    case keys::CtrlS: player::toggleSound(*this); return;
     default: break;
   }
   if (const auto letter = letterOfChar(ch)) {

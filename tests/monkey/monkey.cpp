@@ -19,14 +19,14 @@
 
 #include "Fakes.h"
 #include "platform/Encoding.h"
+#include "player/VirtualKeys.h"
 #include "screen/Messages.h"
 
 namespace zurvo::testing {
 namespace {
 
-constexpr int VkEnter = 13, VkEscape = 27, VkSpace = 32, VkLeft = 37, VkUp = 38, VkRight = 39,
-              VkDown = 40, VkLetterKey = 0x43;
-constexpr unsigned char CtrlN = 14, CtrlL = 12, CtrlS = 19;
+// A letter key: its key-down carries no command.
+constexpr int VkLetterKey = 0x43;
 
 struct Cell {
   int row, col;
@@ -149,10 +149,10 @@ class Monkey {
   }
   bool cursorTo(int row, int col) {
     while (state().CursorRow != row || state().CursorCol != col) {
-      const int vk = state().CursorRow < row   ? VkDown
-                     : state().CursorRow > row ? VkUp
-                     : state().CursorCol < col ? VkRight
-                                               : VkLeft;
+      const int vk = state().CursorRow < row   ? keys::Down
+                     : state().CursorRow > row ? keys::Up
+                     : state().CursorCol < col ? keys::Right
+                                               : keys::Left;
       if (!keyDown(vk)) return false;
       if (state().GameOver) return true;
     }
@@ -178,10 +178,10 @@ class Monkey {
 
   bool randomEvent() {
     const double r = uniform() * 100;
-    if (r < 20) return keyDown(pick(std::vector<int>{VkLeft, VkUp, VkRight, VkDown}));
-    if (r < 28) return keyDown(VkEnter);
-    if (r < 31) return keyDown(VkSpace);
-    if (r < 32) return keyDown(VkEscape);
+    if (r < 20) return keyDown(pick(std::vector<int>{keys::Left, keys::Up, keys::Right, keys::Down}));
+    if (r < 28) return keyDown(keys::Enter);
+    if (r < 31) return keyDown(keys::Space);
+    if (r < 32) return keyDown(keys::Escape);
     if (r < 35) return keyDown(between(0, 255));
     if (r < 45) {
       // Letters of both layouts, punctuation with and without shift, Ё, digits, anything.
@@ -194,9 +194,9 @@ class Monkey {
         default: return typeChar(static_cast<unsigned char>(between(0, 255)));
       }
     }
-    if (r < 46.5) return keyPress(CtrlN);
-    if (r < 47.5) return keyPress(CtrlL);
-    if (r < 48.5) return keyPress(CtrlS);
+    if (r < 46.5) return keyPress(keys::CtrlN);
+    if (r < 47.5) return keyPress(keys::CtrlL);
+    if (r < 48.5) return keyPress(keys::CtrlS);
     if (r < 60) return clickCell(between(2, 6), between(2, 6));
     if (r < 65) return clickLetter(static_cast<char>(0xC0 + between(0, 31)));
     if (r < 66) return clickBox(0);
@@ -211,12 +211,12 @@ class Monkey {
   // A whole move by keyboard or by mouse: a letter next to the board's letters and a word
   // through it, taken from the word list when one fits.
   bool wholeMove() {
-    if (state().GameOver || state().MoveStage != 0) return keyDown(VkEscape);
+    if (state().GameOver || state().MoveStage != 0) return keyDown(keys::Escape);
     std::vector<Cell> places;
     for (int r = 2; r <= 6; ++r)
       for (int c = 2; c <= 6; ++c)
         if (canTake(r, c)) places.push_back({r, c});
-    if (places.empty()) return keyDown(VkSpace);
+    if (places.empty()) return keyDown(keys::Space);
     const Cell place = pick(places);
     std::vector<Cell> path;
     char letter = static_cast<char>(0xC0 + between(0, 31));
@@ -238,8 +238,8 @@ class Monkey {
     if (uniform() < 0.5) {
       if (!cursorTo(place.row, place.col) || !typeChar(charFor(letter))) return false;
       for (const Cell& c : path)
-        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !keyDown(VkEnter))) return false;
-      return state().MoveStage != 1 || keyDown(VkEnter);
+        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !keyDown(keys::Enter))) return false;
+      return state().MoveStage != 1 || keyDown(keys::Enter);
     }
     if (!clickLetter(letter) || !clickCell(place.row, place.col)) return false;
     for (const Cell& c : path)

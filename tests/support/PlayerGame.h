@@ -9,25 +9,13 @@
 
 #include "Fakes.h"
 #include "platform/Encoding.h"
+#include "player/VirtualKeys.h"
 #include "screen/Messages.h"
 
 namespace zurvo::testing {
 
-// Virtual-key codes.
-inline constexpr int VkEnter = 13;
-inline constexpr int VkEscape = 27;
-inline constexpr int VkSpace = 32;
-inline constexpr int VkLeft = 37;
-inline constexpr int VkUp = 38;
-inline constexpr int VkRight = 39;
-inline constexpr int VkDown = 40;
 // A letter key: its key-down carries no command.
 inline constexpr int VkLetterKey = 0x43;
-
-// Characters of Ctrl+N, Ctrl+L, Ctrl+S.
-inline constexpr unsigned char CtrlN = 14;
-inline constexpr unsigned char CtrlL = 12;
-inline constexpr unsigned char CtrlS = 19;
 
 // The pause length the tests use, as if the calibration had counted 10 steps.
 inline constexpr double TestPauseUnit = 25;
@@ -67,7 +55,7 @@ struct PlayerGame {
   // Confirms (row, col) with Enter.
   void confirm(int row, int col) {
     moveCursor(row, col);
-    key(VkEnter);
+    key(keys::Enter);
   }
   // Confirms the cells in turn with Enter.
   void confirmCells(std::initializer_list<std::pair<int, int>> cells) {

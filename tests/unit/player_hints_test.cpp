@@ -20,16 +20,16 @@ TEST(EntryHints, FollowEachStep) {
   const HintStep steps[] = {
       {"a key without a command leaves the welcome message",
        [](PlayerGame& g) { g.key(16); }, msg::welcome},
-      {"first cursor key", [](PlayerGame& g) { g.key(testing::VkRight); }, msg::arrowsHint},
+      {"first cursor key", [](PlayerGame& g) { g.key(keys::Right); }, msg::arrowsHint},
       {"letter that cannot be placed", [](PlayerGame& g) { g.place(2, 2, "С"); },
        msg::arrowsHint},
       {"letter placed", [](PlayerGame& g) { g.place(3, 3, "С"); }, msg::confirmKeysHint},
       {"first cell confirmed", [](PlayerGame& g) { g.confirm(3, 3); }, msg::confirmKeysHint},
       {"cell clicked", [](PlayerGame& g) { g.clickCell(4, 3); }, msg::mouseHint},
-      {"cursor key after a click", [](PlayerGame& g) { g.key(testing::VkLeft); },
+      {"cursor key after a click", [](PlayerGame& g) { g.key(keys::Left); },
        msg::confirmKeysHint},
       {"step not allowed", [](PlayerGame& g) { g.confirm(5, 5); }, msg::confirmKeysHint},
-      {"cancel", [](PlayerGame& g) { g.key(testing::VkEscape); }, msg::arrowsHint},
+      {"cancel", [](PlayerGame& g) { g.key(keys::Escape); }, msg::arrowsHint},
       {"letter picked on the alphabet", [](PlayerGame& g) { g.clickLetter("С"); },
        msg::placeHint},
       {"picked letter clicked onto a cell that cannot take it",
@@ -40,7 +40,7 @@ TEST(EntryHints, FollowEachStep) {
        msg::confirmKeysHint},
       {"click on the next cell", [](PlayerGame& g) { g.clickCell(4, 3); }, msg::mouseHint},
       {"cancel with Esc after clicks",
-       [](PlayerGame& g) { g.key(testing::VkEscape); }, msg::arrowsHint},
+       [](PlayerGame& g) { g.key(keys::Escape); }, msg::arrowsHint},
   };
   PlayerGame g;
   g.form.showWelcome();
@@ -71,7 +71,7 @@ TEST(EntryHints, WordWithoutThePlacedLetter) {
     EXPECT_TRUE(g.panelShows(msg::mouseHint()));
     // The flag stays until a key with a command clears it.
     EXPECT_EQ(g.s.MouseTracing, 1);
-    g.key(testing::VkUp);
+    g.key(keys::Up);
     EXPECT_TRUE(g.panelShows(msg::arrowsHint()));
   }
 }

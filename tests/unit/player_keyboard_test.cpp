@@ -40,7 +40,7 @@ TEST(KeyPressLetters, EveryCharacterGivesItsLetterOrNone) {
   g.place(3, 3, "С");  // the tracing stage keeps the board as it is whatever the letter
   for (int ch = 0; ch < 256; ++ch) {
     const auto c = static_cast<unsigned char>(ch);
-    if (c == testing::CtrlN || c == testing::CtrlL || c == testing::CtrlS) continue;
+    if (c == keys::CtrlN || c == keys::CtrlL || c == keys::CtrlS) continue;
     g.s.TypedLetter = "?";
     g.s.LetterChosen = 1;
     g.form.FormKeyPress(c);
@@ -108,7 +108,7 @@ TEST(KeyDown, EscInTheTracingStageCancelsTheMove) {
   PlayerGame g;
   g.place(3, 3, "С");
   g.confirm(3, 3);
-  g.key(testing::VkEscape);
+  g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 0);
   EXPECT_EQ(g.s.MoveStage, 0);
   EXPECT_EQ(g.row(3), "     ");
@@ -117,7 +117,7 @@ TEST(KeyDown, EscInTheTracingStageCancelsTheMove) {
   EXPECT_EQ(g.s.CursorRow, 3);
   EXPECT_EQ(g.s.CursorCol, 3);
   // A second Esc, now in the placing stage, ends the program.
-  g.key(testing::VkEscape);
+  g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
@@ -126,7 +126,7 @@ TEST(KeyDown, EscInThePlacingStageClosesTheListAndEndsTheProgram) {
   g.s.WordListFile.reset();  // left open by a word check
   ASSERT_TRUE(g.s.WordListFile.isOpen());
   g.win.canvas.clearLog();
-  g.key(testing::VkEscape);
+  g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 1);
   EXPECT_FALSE(g.s.WordListFile.isOpen());
   EXPECT_TRUE(g.win.canvas.ops.empty());  // nothing asked, nothing drawn
@@ -135,7 +135,7 @@ TEST(KeyDown, EscInThePlacingStageClosesTheListAndEndsTheProgram) {
 TEST(KeyDown, EscAfterTheEndOfTheGameEndsTheProgram) {
   PlayerGame g;
   g.s.GameOver = 1;
-  g.key(testing::VkEscape);
+  g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
@@ -144,8 +144,8 @@ TEST(KeyHandlers, IgnoreEverythingWhileInputIsShutOff) {
   g.s.InputEnabled = 0;
   g.s.Command = 99;
   g.win.canvas.clearLog();
-  for (int k : {testing::VkEscape, testing::VkEnter, testing::VkRight, testing::VkSpace}) g.key(k);
-  for (unsigned char c : {testing::CtrlN, testing::CtrlL, testing::CtrlS, static_cast<unsigned char>('f')})
+  for (int k : {keys::Escape, keys::Enter, keys::Right, keys::Space}) g.key(k);
+  for (unsigned char c : {keys::CtrlN, keys::CtrlL, keys::CtrlS, static_cast<unsigned char>('f')})
     g.form.FormKeyPress(c);
   EXPECT_EQ(g.win.lifecycle.ended, 0);
   EXPECT_EQ(g.s.Command, 99);
@@ -176,16 +176,16 @@ TEST(KeyPress, LetterKeepsTheMouseTracingFlag) {
 TEST(KeyPress, LevelTogglesAndRedrawsTheLegend) {
   PlayerGame g;
   g.win.canvas.clearLog();
-  g.form.FormKeyPress(testing::CtrlL);
+  g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "4");
   EXPECT_EQ(g.s.SearchLength, 4);
   EXPECT_EQ(g.s.RedrawLegend, 0);
-  g.form.FormKeyPress(testing::CtrlL);
+  g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "5");
   EXPECT_EQ(g.s.SearchLength, 5);
   // A new game puts the level back at 5.
-  g.form.FormKeyPress(testing::CtrlL);
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlL);
+  g.form.FormKeyPress(keys::CtrlN);
   EXPECT_EQ(g.s.Level, "5");
   EXPECT_EQ(g.s.SearchLength, 5);
 }
@@ -194,18 +194,18 @@ TEST(KeyPress, LevelAfterAGameWithoutMoveRestartsTheSearchLength) {
   PlayerGame g;
   g.s.SearchLength = 2;
   g.s.GameOver = 1;
-  g.form.FormKeyPress(testing::CtrlL);
+  g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "4");
   EXPECT_EQ(g.s.SearchLength, 4);
 }
 
 TEST(KeyPress, SoundTogglesAndOutlivesANewGame) {
   PlayerGame g;
-  g.form.FormKeyPress(testing::CtrlS);
+  g.form.FormKeyPress(keys::CtrlS);
   EXPECT_EQ(g.s.SoundOn, 1);
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlN);
   EXPECT_EQ(g.s.SoundOn, 1);
-  g.form.FormKeyPress(testing::CtrlS);
+  g.form.FormKeyPress(keys::CtrlS);
   EXPECT_EQ(g.s.SoundOn, 0);
 }
 
@@ -215,7 +215,7 @@ TEST(KeyPress, NewGameInTheTracingStageDropsTheMove) {
   g.confirm(3, 3);
   g.s.GameOver = 0;
   g.win.canvas.clearLog();
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlN);
   EXPECT_EQ(g.s.MoveStage, 0);
   EXPECT_EQ(g.row(3), "     ");
   EXPECT_EQ(g.row(4), "КОШКА");
@@ -238,7 +238,7 @@ TEST(KeyPress, NewGameInTheTracingStageDropsTheMove) {
 TEST(KeyPress, NewGameAfterTheEndAcceptsInputAgain) {
   PlayerGame g;
   g.s.GameOver = 1;
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlN);
   EXPECT_EQ(g.s.GameOver, 0);
   g.place(3, 3, "С");
   EXPECT_EQ(g.s.MoveStage, 1);
@@ -247,7 +247,7 @@ TEST(KeyPress, NewGameAfterTheEndAcceptsInputAgain) {
 TEST(KeyPress, NewGameWithoutWordListSaysSo) {
   PlayerGame g;
   std::filesystem::remove("ZURVOD.TXT");
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlN);
   EXPECT_TRUE(g.panelShows(msg::wordListMissing()));
 }
 

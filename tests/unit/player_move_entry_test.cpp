@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, EntryStateTable,
     ::testing::Values(
         // placing, cursor key: the cursor moves.
-        EntryCase{"PlacingCursorMoves", [](PlayerGame& g) { g.key(testing::VkDown); }, 0, "",
+        EntryCase{"PlacingCursorMoves", [](PlayerGame& g) { g.key(keys::Down); }, 0, "",
                   "     ", 3, 2},
         // placing, letter on an empty cell next to a letter: placed, tracing.
         EntryCase{"PlacingLetterPlaced", [](PlayerGame& g) { g.place(3, 3, "С"); }, 1, "",
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"PlacingConfirm",
                   [](PlayerGame& g) { g.confirm(4, 3); }, 0, "", "     ", 4, 3},
         // tracing, cursor key: the cursor moves, the trace stays.
-        EntryCase{"TracingCursorMoves", [](PlayerGame& g) { tracingSO(g), g.key(testing::VkRight); },
+        EntryCase{"TracingCursorMoves", [](PlayerGame& g) { tracingSO(g), g.key(keys::Right); },
                   1, "3343", " С   ", 4, 4},
         // tracing, confirm with an empty path: any letter of the board, also far off.
         EntryCase{"TracingFirstCellFarFromThePlacedLetter",
@@ -115,10 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, "33", " С   ", 3, 3},
         // tracing, cancel: the letter is erased, the cursor stays.
-        EntryCase{"TracingCancel", [](PlayerGame& g) { tracingSO(g), g.key(testing::VkEscape); }, 0,
+        EntryCase{"TracingCancel", [](PlayerGame& g) { tracingSO(g), g.key(keys::Escape); }, 0,
                   "", "     ", 4, 3},
         // tracing, pass or letter: nothing.
-        EntryCase{"TracingPass", [](PlayerGame& g) { tracingSO(g), g.key(testing::VkSpace); }, 1,
+        EntryCase{"TracingPass", [](PlayerGame& g) { tracingSO(g), g.key(keys::Space); }, 1,
                   "3343", " С   ", 4, 3},
         EntryCase{"TracingLetter",
                   [](PlayerGame& g) {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EntryStateTable, PassGoesToTheComputerWithTheThinkingHint) {
   PlayerGame g;
   g.win.canvas.clearLog();
-  g.key(testing::VkSpace);
+  g.key(keys::Space);
   EXPECT_TRUE(g.drew(33, 462, msg::thinkingHint().line2));
   EXPECT_EQ(g.s.Command, CmdPass);
   EXPECT_EQ(g.s.MoveStage, 0);
@@ -151,7 +151,7 @@ TEST(EntryStateTable, AfterTheEndEveryInputOnlyRedraws) {
   g.s.GameOver = 1;
   g.moveCursor(3, 3);
   g.win.canvas.clearLog();
-  for (int k : {testing::VkRight, testing::VkEnter, testing::VkSpace, testing::VkDown}) g.key(k);
+  for (int k : {keys::Right, keys::Enter, keys::Space, keys::Down}) g.key(k);
   g.type("С");
   EXPECT_EQ(g.s.CursorRow, 3);
   EXPECT_EQ(g.s.CursorCol, 3);
@@ -168,10 +168,10 @@ struct CursorCase {
 // The cursor keys, in both stages, stop at rows and columns 2 and 6 and never wrap.
 TEST(EntryCursor, MovesOneCellAndStopsAtTheEdge) {
   const CursorCase cases[] = {
-      {4, 4, testing::VkRight, 4, 5}, {4, 4, testing::VkLeft, 4, 3}, {4, 4, testing::VkUp, 3, 4},
-      {4, 4, testing::VkDown, 5, 4},  {2, 2, testing::VkLeft, 2, 2}, {2, 2, testing::VkUp, 2, 2},
-      {6, 6, testing::VkRight, 6, 6}, {6, 6, testing::VkDown, 6, 6}, {2, 6, testing::VkRight, 2, 6},
-      {6, 2, testing::VkDown, 6, 2},
+      {4, 4, keys::Right, 4, 5}, {4, 4, keys::Left, 4, 3}, {4, 4, keys::Up, 3, 4},
+      {4, 4, keys::Down, 5, 4},  {2, 2, keys::Left, 2, 2}, {2, 2, keys::Up, 2, 2},
+      {6, 6, keys::Right, 6, 6}, {6, 6, keys::Down, 6, 6}, {2, 6, keys::Right, 2, 6},
+      {6, 2, keys::Down, 6, 2},
   };
   for (bool tracing : {false, true}) {
     for (const auto& c : cases) {

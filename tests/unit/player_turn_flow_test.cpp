@@ -108,7 +108,7 @@ TEST_P(TurnFlowRefusal, MessageBeepsPauseAndTheLetterTakenBack) {
   // No search ran: no progress marks.
   for (const auto& op : canvas.texts()) EXPECT_NE(op.y, 396);
 
-  g.key(testing::VkRight);
+  g.key(keys::Right);
   EXPECT_TRUE(g.panelShows(msg::arrowsHint()));
 }
 
@@ -142,7 +142,7 @@ TEST(TurnFlow, RefusedLetterIsGoneFromTheScreen) {
 TEST(TurnFlow, PassShowsThinkingClearsTheProgressLineAndPauses) {
   PlayerGame g("КОШКА", {"КО"});
   g.win.canvas.clearLog();
-  g.key(testing::VkSpace);
+  g.key(keys::Space);
   const auto& c = g.win.canvas;
   const int thinking = firstDrawing(c, 33, 462, msg::thinkingHint().line2);
   ASSERT_GE(thinking, 0);
@@ -163,7 +163,7 @@ TEST(TurnFlow, PassShowsThinkingClearsTheProgressLineAndPauses) {
 // word is КО, which fits above or below the К of КОШКА.
 TEST(TurnFlow, ComputerAnswersAPass) {
   PlayerGame g("КОШКА", {"КО"});
-  g.key(testing::VkSpace);
+  g.key(keys::Space);
   EXPECT_EQ(g.s.ComputerWords[1], w("КО"));
   EXPECT_EQ(g.s.GameOver, 0);
   EXPECT_EQ(g.s.MoveStage, 0);
@@ -172,7 +172,7 @@ TEST(TurnFlow, ComputerAnswersAPass) {
 
 TEST(TurnFlow, ComputerWithoutMoveEndsTheGameAndOnlyEscEndsTheProgram) {
   PlayerGame g;
-  g.key(testing::VkSpace);
+  g.key(keys::Space);
   EXPECT_EQ(g.s.GameOver, 1);
   const msg::Message end = msg::gameOver(0, 0);
   EXPECT_EQ(g.s.MessageLine1, end.line1);
@@ -180,14 +180,14 @@ TEST(TurnFlow, ComputerWithoutMoveEndsTheGameAndOnlyEscEndsTheProgram) {
   EXPECT_EQ(g.s.MessageLine3, end.line3);
   g.place(3, 3, "С");
   EXPECT_EQ(g.row(3), "     ");
-  g.key(testing::VkEscape);
+  g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
 TEST(TurnFlow, NewGamePausesWithDivisorTwo) {
   PlayerGame g;
   g.win.canvas.clearLog();
-  g.form.FormKeyPress(testing::CtrlN);
+  g.form.FormKeyPress(keys::CtrlN);
   const auto& c = g.win.canvas;
   const int welcome = firstDrawing(c, 33, 440, msg::welcome().line1);
   ASSERT_GE(welcome, 0);
