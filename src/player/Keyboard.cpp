@@ -6,7 +6,7 @@
 
 #include "app/TForm1.h"
 #include "player/Commands.h"
-#include "player/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 
 namespace zurvo {
 

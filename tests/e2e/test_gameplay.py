@@ -152,9 +152,9 @@ class Gameplay(unittest.TestCase):
                              "the computer's letter drawn plain")
 
         # A letter on the Russian layout (a Cyrillic keysym, which gives text but no key down),
-        # put below К where the click has moved the cursor; ТК is not in the list.
-        g.click(*self.cell_centre(5, 2))
-        g.key("Cyrillic_te")
+        # typed right after an arrow key: the arrow moves the cursor once, and Т goes below К.
+        # ТК is not in the list.
+        g.key("Down", "Cyrillic_te")
         shot = self.wait_for_board([empty, " СА  ", "КОШКА", "Т    ", empty], "Т placed at (5, 2)")
         g.key("Return", "Up", "Return", "Return")
         # " Слова ТК" on the first panel line.

@@ -110,9 +110,13 @@ struct TextCase {
 
 class TextTranslation : public ::testing::TestWithParam<TextCase> {};
 
+// Each character comes after a key down of no command, as a typed key's would.
 TEST_P(TextTranslation, GivesOneKeyPressPerCharacter) {
   std::vector<W> expected;
-  for (char c : GetParam().cp1251) expected.push_back(press(static_cast<unsigned char>(c)));
+  for (char c : GetParam().cp1251) {
+    expected.push_back(down(0));
+    expected.push_back(press(static_cast<unsigned char>(c)));
+  }
   EXPECT_EQ(translate(textInput(GetParam().utf8)), expected);
 }
 

@@ -9,7 +9,7 @@
 
 #include "Fakes.h"
 #include "platform/Encoding.h"
-#include "player/VirtualKeys.h"
+#include "platform/VirtualKeys.h"
 #include "screen/Messages.h"
 
 namespace zurvo::testing {

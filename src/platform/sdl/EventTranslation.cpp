@@ -62,7 +62,10 @@ std::vector<WindowEvent> translate(const SDL_Event& event) {
       // Control characters come from key downs above, never from typed text.
       for (char32_t cp : utf8ToCodePoints(event.text.text)) {
         if (cp < ' ' || cp == 0x7F) continue;
-        if (auto byte = codePointToCp1251(cp)) out.push_back({WindowEvent::KeyPress, *byte});
+        if (auto byte = codePointToCp1251(cp)) {
+          out.push_back({WindowEvent::KeyDown, vk::None});
+          out.push_back({WindowEvent::KeyPress, *byte});
+        }
       }
       break;
     case SDL_MOUSEBUTTONDOWN:

@@ -6,23 +6,11 @@
 
 #include <vector>
 
+#include "platform/VirtualKeys.h"
+
 namespace zurvo::sdl {
 
-// Virtual-key codes of the keys the game tells apart.
-namespace vk {
-inline constexpr int None = 0;  // a key the game has no use for
-inline constexpr int Enter = 13;
-inline constexpr int Shift = 16;
-inline constexpr int Control = 17;
-inline constexpr int Alt = 18;
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-// Digits are '0'..'9' and letters 'A'..'Z', by key position.
-}  // namespace vk
+namespace vk = ::zurvo::keys;
 
 struct WindowEvent {
   enum Kind { KeyDown, KeyPress, MouseDown, Paint, Close } kind;
@@ -37,7 +25,10 @@ int virtualKey(const SDL_Keysym& key);
 // The window events that one SDL event stands for, in order (none for events the game
 // ignores). A key with Ctrl held gives its key down and the control character of its letter
 // (Ctrl+N 14, Ctrl+L 12, Ctrl+S 19, ...), found by key position so that a Russian layout
-// gives the same; typed text gives one key press per character that Windows-1251 can hold.
+// gives the same; typed text gives one key press per character that Windows-1251 can hold,
+// each after a key down of no command, so that the key-down handler has run before every
+// character even when the text came without a key (an input method, or a keysym that X
+// put on a spare key).
 std::vector<WindowEvent> translate(const SDL_Event& event);
 
 }  // namespace zurvo::sdl

@@ -1,10 +1,16 @@
-// The virtual-key codes and control characters that the keyboard handlers understand.
+// The virtual-key codes and control characters with which the platform hands keys to the main
+// window's keyboard handlers.
 #pragma once
 
 namespace zurvo::keys {
 
-// Key-down codes of the keys with a command.
+// Key-down codes. Digits are '0'..'9' and letters 'A'..'Z', by key position; None stands for
+// a key the game has no use for.
+inline constexpr int None = 0;
 inline constexpr int Enter = 13;
+inline constexpr int Shift = 16;
+inline constexpr int Control = 17;
+inline constexpr int Alt = 18;
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;
 inline constexpr int Left = 37;
