@@ -74,7 +74,8 @@ bool readField(std::istream& in, zurvo::BoardGrid& board, std::string& error) {
     lines.push_back(line);
   }
   if (lines.size() != FieldSize) {
-    error = "expected 5 lines of 5 characters, got " + std::to_string(lines.size()) + " lines";
+    error = "expected 5 lines of 5 characters, got " + std::to_string(lines.size()) +
+            (lines.size() == 1 ? " line" : " lines");
     return false;
   }
   for (int r = 0; r < FieldSize; ++r) {
