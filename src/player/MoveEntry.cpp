@@ -27,10 +27,15 @@ bool areNeighbours(int r1, int c1, int r2, int c2) {
 }
 
 // Runs the computer's turn with the player's input shut off, then starts a fresh move.
+// Input comes back on even if the turn fails with an exception, so that the game never stops
+// answering keys and clicks.
 void runComputerTurn(TForm1& form) {
+  struct InputBackOn {
+    GameState& s;
+    ~InputBackOn() { s.InputEnabled = 1; }
+  } inputBackOn{form.State};
   form.State.InputEnabled = 0;
   form.zurvo2();
-  form.State.InputEnabled = 1;
   player::resetMove(form.State);
 }
 

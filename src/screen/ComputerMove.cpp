@@ -12,8 +12,13 @@ void TForm1::zur000() {
   GameState& s = State;
   Canvas& c = canvas();
 
-  s.ComputerWordCount += 1;
-  s.ComputerWords[s.ComputerWordCount] = s.ComputerWord;
+  // Every move fills a cell, so a side never has more than 20 words. Only a broken word list
+  // (a line with a blank where the new letter goes) gives a move that fills none; the column
+  // then stops growing instead of running past its end.
+  if (s.ComputerWordCount < MaxWordsPerSide) {
+    s.ComputerWordCount += 1;
+    s.ComputerWords[s.ComputerWordCount] = s.ComputerWord;
+  }
 
   const auto& hint = msg::arrowsHint();
   s.MessageLine1 = hint.line1;

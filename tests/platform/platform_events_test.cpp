@@ -136,6 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ControlCharacter", "\t", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TextTranslationWithAlt, LeftAltGivesNoCharacterButAltGrDoes) {
+  SDL_SetModState(KMOD_LALT);
+  EXPECT_TRUE(translate(textInput("f")).empty());
+  SDL_SetModState(KMOD_RALT);
+  EXPECT_EQ(translate(textInput("f")), (std::vector<W>{down(0), press('f')}));
+  SDL_SetModState(KMOD_NONE);
+}
+
 TEST(MouseTranslation, EveryButtonPressIsAMouseDownAtItsPixel) {
   for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT, SDL_BUTTON_X1})
     EXPECT_EQ(translate(mouseButton(SDL_MOUSEBUTTONDOWN, button, 60, 30)),

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -151,6 +152,7 @@ class FakeRandom : public RandomSource {
   explicit FakeRandom(unsigned seed = 1) : gen_(seed) {}
   void reseedFromClock() override { ++reseeds; }
   double next() override {
+    if (failNext) throw std::runtime_error("random source failed");
     if (!forced.empty()) {
       const double r = forced.front();
       forced.pop_front();
@@ -160,6 +162,7 @@ class FakeRandom : public RandomSource {
   }
   std::deque<double> forced;
   int reseeds = 0;
+  bool failNext = false;  // makes next() throw, to test how callers survive a failure
 
  private:
   std::mt19937 gen_;

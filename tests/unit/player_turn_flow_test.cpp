@@ -184,6 +184,18 @@ TEST(TurnFlow, ComputerWithoutMoveEndsTheGameAndOnlyEscEndsTheProgram) {
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
+// A turn that fails with an exception (the window reports it and goes on) must not leave the
+// keyboard and the mouse shut off.
+TEST(TurnFlow, FailedTurnGivesInputBack) {
+  PlayerGame g("КОШКА", {"КО"});
+  g.win.random.failNext = true;
+  EXPECT_THROW(g.key(keys::Space), std::runtime_error);
+  EXPECT_EQ(g.s.InputEnabled, 1);
+  g.win.random.failNext = false;
+  g.key(keys::Space);
+  EXPECT_EQ(g.s.ComputerWords[1], w("КО"));
+}
+
 TEST(TurnFlow, NewGamePausesWithDivisorTwo) {
   PlayerGame g;
   g.win.canvas.clearLog();

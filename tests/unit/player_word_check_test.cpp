@@ -84,6 +84,13 @@ TEST_P(WordCheckOutcome, PanelBoardBeepsAndLists) {
     EXPECT_EQ(g.s.TracedLetters[1], "");
     EXPECT_EQ(g.s.PlacedRow, 0);
     EXPECT_EQ(g.s.PlacedCol, 0);
+  } else {
+    // A word played before only ends the tracing and takes the letter back; the move entry
+    // resets the rest of the move after the computer's turn.
+    EXPECT_EQ(g.s.TracePath, "334342");
+    EXPECT_EQ(g.s.TracedCount, 3);
+    EXPECT_EQ(g.s.PlacedRow, 3);
+    EXPECT_EQ(g.s.PlacedCol, 3);
   }
 }
 

@@ -89,5 +89,18 @@ TEST_F(ScreenTest, ComputerMoveListsTheWordShowsTheHintAndPauses) {
   EXPECT_LT(highlight, firstStar);
 }
 
+// Only a broken word list gives a move that fills no cell; twenty words is still as far as the
+// computer's column goes.
+TEST_F(ScreenTest, ComputerMoveNeverListsMoreThanTwentyWords) {
+  for (int i = 1; i <= MaxWordsPerSide; ++i) state().ComputerWords[i] = w("ДОМ");
+  state().ComputerWordCount = MaxWordsPerSide;
+  state().ComputerWord = w("РОТ");
+  state().ComputerPath = "444535";
+  EXPECT_NO_THROW(win.form.zur000());
+  EXPECT_EQ(state().ComputerWordCount, MaxWordsPerSide);
+  EXPECT_EQ(state().ComputerWords[MaxWordsPerSide], w("ДОМ"));
+  EXPECT_EQ(state().Board.at(3, 5), w("Т")[0]);
+}
+
 }  // namespace
 }  // namespace zurvo

@@ -59,6 +59,9 @@ std::vector<WindowEvent> translate(const SDL_Event& event) {
         out.push_back({WindowEvent::KeyPress, *ch});
       break;
     case SDL_TEXTINPUT:
+      // A letter key held with Alt (the left one; AltGr types the layout's own characters)
+      // is a shortcut, not typing: it gives no character.
+      if ((SDL_GetModState() & KMOD_LALT) != 0) break;
       // Control characters come from key downs above, never from typed text.
       for (char32_t cp : utf8ToCodePoints(event.text.text)) {
         if (cp < ' ' || cp == 0x7F) continue;
