@@ -58,6 +58,26 @@ TEST(PatternGeneration, TwoLettersTakeAllFourNeighboursUntested) {
   EXPECT_EQ(records(s), (std::vector<std::string>{"-e 2212", "-  2232", "-e 2221", w("-Ж 2223")}));
 }
 
+// The eight walks of a shape that is not symmetric are the eight symmetries of the square,
+// in a fixed order: direct placement orientations 1..4, then transposed 1..4. Three-letter
+// shape 4 (a corner) is the last shape, so its walks are records 13..16 and 29..32.
+TEST(PatternGeneration, CornerShapeWalksInOrientationOrder) {
+  FakeWindow f;
+  GameState& s = f.form.State;
+  setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
+  generate(f.form, 3, 4, 4);
+  ASSERT_EQ(s.GeneratedCount, 32);
+  const char* direct[] = {"334344", "554544", "354544", "534344"};
+  const char* transposed[] = {"333444", "555444", "535444", "353444"};
+  for (int o = 0; o < 4; ++o) {
+    SCOPED_TRACE("orientation " + std::to_string(o + 1));
+    EXPECT_EQ(s.PathList[13 + o], direct[o]);
+    EXPECT_EQ(s.PathList[29 + o], transposed[o]);
+  }
+  EXPECT_EQ(s.PatternList[13], w("ЖМ-"));
+  EXPECT_EQ(s.PatternList[29], w("ЖЗ-"));
+}
+
 TEST(PatternGeneration, StraightThreeLetterShapeGivesEachBoardPathTwice) {
   FakeWindow f;
   GameState& s = f.form.State;

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"CtrlZEndsTheFile", "AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
         LineEndCase{"CtrlZAtLineStart", "AB\r\n\x1A" "CD\r\n", {"AB"}},
         LineEndCase{"TrailingBlankKept", "AB \r\n", {"AB "}},
+        // Only CR LF and LF end a line; a lone CR is a character of the line.
+        LineEndCase{"LoneCrKept", "AB\rCD\r\nEF\r", {"AB\rCD", "EF\r"}},
         LineEndCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
