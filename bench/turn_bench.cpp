@@ -75,7 +75,7 @@ struct TurnSetup {
     reset();
     int trialCells = 0;
     for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c) trialCells += isTrialCell(form.State.Board, r, c) ? 1 : 0;
+      for (int c = 2; c <= 6; ++c) trialCells += canTakeNewLetter(form.State.Board, r, c) ? 1 : 0;
     return trialCells * (MaxSearchLength - length + 1);
   }
 

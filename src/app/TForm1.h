@@ -8,6 +8,7 @@
 
 #include "game/GameState.h"
 #include "platform/Platform.h"
+#include "screen/Messages.h"
 
 namespace zurvo {
 
@@ -35,11 +36,14 @@ class TForm1 {
   void zur41();   // pause calibration, ending with the welcome message
   void zur42();   // key legend, alphabet, message panel frame
   void zur000();  // display of the computer's move
-  // Stores the three message lines and draws them at (33, 440), (33, 462), (33, 484) in the
-  // colours set at the moment.
-  void showMessage(const Text& line1, const Text& line2, const Text& line3);
-  // Shows the welcome message, or, when the new game found no word list, the message that
-  // says so.
+  // Stores the three lines of the message and draws them at (33, 440), (33, 462), (33, 484)
+  // in the colours set at the moment.
+  void showMessage(const msg::Message& m);
+  // Stores the three lines of the message for the next drawing of the screen.
+  void setMessage(const msg::Message& m);
+  // The welcome message, or, when the new game found no word list, the message that says so.
+  const msg::Message& welcomeMessage() const;
+  // Shows welcomeMessage().
   void showWelcome();
   // Draws the three stored message lines with the colours set at the moment.
   void drawMessageLines();

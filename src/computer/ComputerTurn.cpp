@@ -73,7 +73,7 @@ void searchPass(TForm1& form, int length) {
     for (int col = 2; col <= 6; ++col) {
       ++visited;
       drawProgress(form, ProgressFirstMarkX, visited);
-      if (!isTrialCell(s.Board, row, col)) continue;
+      if (!canTakeNewLetter(s.Board, row, col)) continue;
       searchTrialCell(form, length, row, col);
       chooseFromTrialCell(form);
     }
@@ -94,8 +94,7 @@ int letterCount(const Slots<Text, MaxWordsPerSide>& words) {
 void endGame(TForm1& form) {
   GameState& s = form.State;
   form.zur40();
-  const msg::Message m = msg::gameOver(letterCount(s.PlayerWords), letterCount(s.ComputerWords));
-  form.showMessage(m.line1, m.line2, m.line3);
+  form.showMessage(msg::gameOver(letterCount(s.PlayerWords), letterCount(s.ComputerWords)));
   s.WordListFile.close();
   s.GameEndedNow = 1;
   s.GameOver = 1;
@@ -104,8 +103,7 @@ void endGame(TForm1& form) {
 // The no-move message stays on view for a full pause unit.
 void reportNoMove(TForm1& form) {
   GameState& s = form.State;
-  const msg::Message& m = msg::noMove();
-  form.showMessage(m.line1, m.line2, m.line3);
+  form.showMessage(msg::noMove());
   s.PauseCounter = 0;
   while (s.PauseCounter < s.PauseUnit) {
     s.PauseCounter += 1;

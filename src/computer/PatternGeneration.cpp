@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/TForm1.h"
+#include "game/CellPath.h"
 #include "computer/Search.h"
 
 namespace zurvo {
@@ -65,11 +66,6 @@ unsigned char pictureAt(const GameState& s, int row, int col) {
 char boardAt(const BoardGrid& board, int row, int col) {
   if (row < 1 || row > 7 || col < 1 || col > 7) return EdgeCell;
   return board.at(row, col);
-}
-
-// A cell as it stands in a path: row digit, then column digit.
-Text cellDigits(int row, int col) {
-  return Text{static_cast<char>('0' + row), static_cast<char>('0' + col)};
 }
 
 // The board step of a picture step, by placement and orientation.

@@ -2,12 +2,6 @@
 
 namespace zurvo {
 
-bool isTrialCell(const BoardGrid& board, int row, int col) {
-  if (board.at(row, col) != EmptyCell) return false;
-  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
-         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
-}
-
 void startTrialCell(GameState& s, int row, int col) {
   s.NewRow = row;
   s.NewColumn = col;

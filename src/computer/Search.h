@@ -10,8 +10,7 @@ namespace zurvo {
 inline constexpr int MinSearchLength = 2;
 inline constexpr int MaxSearchLength = 5;
 
-// A trial cell is an empty field cell with a letter above, below, left or right of it.
-bool isTrialCell(const BoardGrid& board, int row, int col);
+// A trial cell is a cell that can take a new letter (canTakeNewLetter in game/GameState.h).
 
 // Empties the pictures of the path shapes, as every search pass does first.
 void clearShapeRows(GameState& s);

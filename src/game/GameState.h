@@ -60,6 +60,14 @@ class BoardGrid {
 // A cell holds a letter when it is neither empty nor the edge.
 inline bool holdsLetter(char c) { return c != EmptyCell && c != EdgeCell; }
 
+// A new letter, the player's or the computer's, may go into a field cell that is empty and has
+// a letter above, below, left or right of it; diagonal neighbours do not count.
+inline bool canTakeNewLetter(const BoardGrid& board, int row, int col) {
+  if (board.at(row, col) != EmptyCell) return false;
+  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
+         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
+}
+
 struct GameState {
   // --- The board ---
   BoardGrid Board;

@@ -58,19 +58,12 @@ void placePickedLetter(TForm1& form, int row, int col) {
   GameState& s = form.State;
   s.CursorRow = row;
   s.CursorCol = col;
-  if (!holdsPickedLetter(s) || !player::canTakeLetter(s.Board, row, col)) {
+  if (!holdsPickedLetter(s) || !canTakeNewLetter(s.Board, row, col)) {
     form.zur40();
     return;
   }
-  s.TracedLetters.fill("");
-  s.TracePath.clear();
-  s.TracedCount = 0;
-  s.Board.at(row, col) = s.MouseLetter[0];
-  s.PlacedRow = row;
-  s.PlacedCol = col;
-  s.MoveStage = 1;
-  const msg::Message& hint = msg::mouseHint();
-  form.showMessage(hint.line1, hint.line2, hint.line3);
+  player::placeLetter(s, row, col, s.MouseLetter[0]);
+  form.showMessage(msg::mouseHint());
   form.zur40();
 }
 

@@ -18,10 +18,15 @@ void erasePlacedLetter(GameState& s) {
   s.Board.at(s.PlacedRow, s.PlacedCol) = EmptyCell;
 }
 
-bool canTakeLetter(const BoardGrid& board, int row, int col) {
-  if (board.at(row, col) != EmptyCell) return false;
-  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
-         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
+void placeLetter(GameState& s, int row, int col, char letter) {
+  s.Board.at(row, col) = letter;
+  s.PlacedRow = row;
+  s.PlacedCol = col;
+  s.MoveStage = 1;
+  s.TracePath.clear();
+  s.TracedCount = 0;
+  s.TracedLetters.fill("");
+  s.NewLetterTraced = 0;
 }
 
 Text tracedWord(const GameState& s) {

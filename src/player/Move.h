@@ -13,9 +13,8 @@ void resetMove(GameState& s);
 // Writes a blank into the cell of this move's letter, taking the letter back.
 void erasePlacedLetter(GameState& s);
 
-// A new letter may go into a field cell that is empty and has a letter above, below, left or
-// right of it; diagonal neighbours do not count.
-bool canTakeLetter(const BoardGrid& board, int row, int col);
+// Writes this move's letter into (row, col) and starts the tracing stage with no cell traced.
+void placeLetter(GameState& s, int row, int col, char letter);
 
 // The word of the traced letters, in tracing order, up to the first empty slot.
 Text tracedWord(const GameState& s);

@@ -3,22 +3,13 @@
 // cell, or pass. Tracing stage: confirm the cells of the word one by one, the last one twice,
 // or cancel.
 #include "app/TForm1.h"
+#include "game/CellPath.h"
 #include "player/Move.h"
 #include "screen/Messages.h"
 
 namespace zurvo {
 
 namespace {
-
-void show(TForm1& form, const msg::Message& m) { form.showMessage(m.line1, m.line2, m.line3); }
-
-int digitAt(const Text& path, std::size_t i) { return path[i] - '0'; }
-
-bool pathHolds(const Text& path, int row, int col) {
-  for (std::size_t i = 0; i + 1 < path.size(); i += 2)
-    if (digitAt(path, i) == row && digitAt(path, i + 1) == col) return true;
-  return false;
-}
 
 bool areNeighbours(int r1, int c1, int r2, int c2) {
   const int dr = r1 > r2 ? r1 - r2 : r2 - r1;
@@ -51,15 +42,8 @@ void moveCursor(GameState& s) {
 void placeTypedLetter(TForm1& form) {
   GameState& s = form.State;
   s.LetterChosen = 0;
-  if (!player::canTakeLetter(s.Board, s.CursorRow, s.CursorCol)) return;
-  s.Board.at(s.CursorRow, s.CursorCol) = s.TypedLetter[0];
-  s.PlacedRow = s.CursorRow;
-  s.PlacedCol = s.CursorCol;
-  s.MoveStage = 1;
-  s.TracePath.clear();
-  s.TracedCount = 0;
-  s.TracedLetters.fill("");
-  s.NewLetterTraced = 0;
+  if (!canTakeNewLetter(s.Board, s.CursorRow, s.CursorCol)) return;
+  player::placeLetter(s, s.CursorRow, s.CursorCol, s.TypedLetter[0]);
   form.zur40();
 }
 
@@ -75,7 +59,7 @@ bool finishWord(TForm1& form) {
     form.zur40();
     return false;
   }
-  show(form, msg::checkingHint());
+  form.showMessage(msg::checkingHint());
   form.pause(4);
   s.Command = CmdWordFinished;
   runComputerTurn(form);
@@ -91,17 +75,16 @@ bool traceStep(TForm1& form) {
   const int row = s.CursorRow;
   const int col = s.CursorCol;
   if (!holdsLetter(s.Board.at(row, col))) return false;
-  const std::size_t n = s.TracePath.size();
-  if (n >= 2) {
-    const int lastRow = digitAt(s.TracePath, n - 2);
-    const int lastCol = digitAt(s.TracePath, n - 1);
+  const std::size_t n = pathCells(s.TracePath);
+  if (n > 0) {
+    const int lastRow = pathRow(s.TracePath, n - 1);
+    const int lastCol = pathCol(s.TracePath, n - 1);
     if (row == lastRow && col == lastCol) return finishWord(form);
     if (!areNeighbours(lastRow, lastCol, row, col) || pathHolds(s.TracePath, row, col))
       return false;
   }
   if (s.TracedCount >= MaxTracedLetters) return false;
-  s.TracePath += static_cast<char>('0' + row);
-  s.TracePath += static_cast<char>('0' + col);
+  s.TracePath += cellDigits(row, col);
   ++s.TracedCount;
   s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
   if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = 1;
@@ -126,18 +109,18 @@ void TForm1::zur18() {
     canvas().setFontColor(colors::White);
     canvas().setBrushColor(colors::Navy);
     if (s.ShowPlaceHint) {
-      show(*this, msg::placeHint());
+      showMessage(msg::placeHint());
       s.ShowPlaceHint = 0;
       return true;
     }
     if (!s.MouseTracing) {
-      if (s.MoveStage == 0 && s.ShowArrowsHint) show(*this, msg::arrowsHint());
-      else if (s.MoveStage == 1) show(*this, msg::confirmKeysHint());
+      if (s.MoveStage == 0 && s.ShowArrowsHint) showMessage(msg::arrowsHint());
+      else if (s.MoveStage == 1) showMessage(msg::confirmKeysHint());
     }
     zur40();
     if (entryPassDone) {
       if (s.MoveStage == 1 && s.MouseTracing) {
-        show(*this, msg::mouseHint());
+        showMessage(msg::mouseHint());
         s.MouseTracing = 0;
       }
       return true;
@@ -150,7 +133,7 @@ void TForm1::zur18() {
   s.ShowArrowsHint = 1;
 
   if (s.Command == CmdPass && s.MoveStage == 0) {
-    show(*this, msg::thinkingHint());
+    showMessage(msg::thinkingHint());
     clearProgressLine();
     pause(4);
     runComputerTurn(*this);

@@ -9,8 +9,6 @@ namespace zurvo {
 
 namespace {
 
-void show(TForm1& form, const msg::Message& m) { form.showMessage(m.line1, m.line2, m.line3); }
-
 bool playedBefore(const GameState& s, const Text& word) {
   for (int i = 1; i <= MaxWordsPerSide; ++i)
     if (word == s.ComputerWords[i] || word == s.PlayerWords[i] || word == s.StartWord) return true;
@@ -42,7 +40,7 @@ void TForm1::zur19() {
   if (playedBefore(s, word)) {
     s.WordAccepted = 0;
     s.ShowArrowsHint = 0;
-    show(*this, msg::wordPlayedBefore(word));
+    showMessage(msg::wordPlayedBefore(word));
     s.MoveStage = 0;
     beepIfSoundOn(RefusalBeeps);
     player::erasePlacedLetter(s);
@@ -58,7 +56,7 @@ void TForm1::zur19() {
     s.PlayerWords[s.PlayerWordCount] = word;
     player::resetMove(s);
     zur40();
-    show(*this, msg::wordAccepted(word));
+    showMessage(msg::wordAccepted(word));
     clearProgressLine();
     pause(AcceptancePause);
     return;
@@ -66,7 +64,7 @@ void TForm1::zur19() {
 
   s.WordAccepted = 0;
   s.ShowArrowsHint = 0;
-  show(*this, msg::wordNotInList(word));
+  showMessage(msg::wordNotInList(word));
   beepIfSoundOn(RefusalBeeps);
   player::erasePlacedLetter(s);
   player::resetMove(s);

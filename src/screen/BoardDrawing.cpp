@@ -2,6 +2,7 @@
 // the legend when asked for, the marked letter, the message lines and the version line.
 #include "app/TForm1.h"
 #include "platform/Encoding.h"
+#include "game/CellPath.h"
 #include "screen/Grid.h"
 
 namespace zurvo {
@@ -14,13 +15,6 @@ bool isPlacedCell(const GameState& s, int row, int col) {
   return row == s.PlacedRow && col == s.PlacedCol;
 }
 
-bool onTracePath(const GameState& s, int row, int col) {
-  for (std::size_t i = 0; i < screen::pathCells(s.TracePath); ++i)
-    if (screen::pathRow(s.TracePath, i) == row && screen::pathCol(s.TracePath, i) == col)
-      return true;
-  return false;
-}
-
 // Yellow on green; while the player may act, yellow on black on the placed letter and yellow
 // on navy on a traced cell, so that the cursor stands out from the highlights under it.
 void setCursorColours(TForm1& f) {
@@ -30,7 +24,7 @@ void setCursorColours(TForm1& f) {
   if (!s.InputEnabled) return;
   if (isPlacedCell(s, s.CursorRow, s.CursorCol))
     f.canvas().setBrushColor(colors::Black);
-  else if (s.MoveStage == 1 && onTracePath(s, s.CursorRow, s.CursorCol))
+  else if (s.MoveStage == 1 && pathHolds(s.TracePath, s.CursorRow, s.CursorCol))
     f.canvas().setBrushColor(colors::Navy);
 }
 
@@ -75,9 +69,9 @@ void TForm1::zur40() {
 
   if (s.InputEnabled && s.MoveStage == 1) {
     c.setFontColor(colors::Yellow);
-    for (std::size_t i = 0; i < screen::pathCells(s.TracePath); ++i) {
-      const int row = screen::pathRow(s.TracePath, i);
-      const int col = screen::pathCol(s.TracePath, i);
+    for (std::size_t i = 0; i < pathCells(s.TracePath); ++i) {
+      const int row = pathRow(s.TracePath, i);
+      const int col = pathCol(s.TracePath, i);
       c.setBrushColor(isPlacedCell(s, row, col) ? colors::Purple : colors::Maroon);
       drawAtCell(*this, row, col, s.Board.at(row, col));
     }

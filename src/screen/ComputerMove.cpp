@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/TForm1.h"
+#include "game/CellPath.h"
 #include "screen/Grid.h"
 #include "screen/Messages.h"
 
@@ -20,19 +21,16 @@ void TForm1::zur000() {
     s.ComputerWords[s.ComputerWordCount] = s.ComputerWord;
   }
 
-  const auto& hint = msg::arrowsHint();
-  s.MessageLine1 = hint.line1;
-  s.MessageLine2 = hint.line2;
-  s.MessageLine3 = hint.line3;
+  setMessage(msg::arrowsHint());
   zur40();
 
   // The one empty cell of the path takes the new letter and shows purple; the letters that
   // stood there before show maroon.
-  const std::size_t cells = std::min(screen::pathCells(s.ComputerPath), s.ComputerWord.size());
+  const std::size_t cells = std::min(pathCells(s.ComputerPath), s.ComputerWord.size());
   c.setFontColor(colors::Yellow);
   for (std::size_t i = 0; i < cells; ++i) {
-    const int row = screen::pathRow(s.ComputerPath, i);
-    const int col = screen::pathCol(s.ComputerPath, i);
+    const int row = pathRow(s.ComputerPath, i);
+    const int col = pathCol(s.ComputerPath, i);
     const char letter = s.ComputerWord[i];
     if (s.Board.at(row, col) == EmptyCell) {
       s.Board.at(row, col) = letter;

@@ -17,9 +17,4 @@ inline void drawAtCell(TForm1& f, int row, int col, char ch) {
   f.canvas().textOut(boardX(f.State, col), boardY(f.State, row), std::string_view(&ch, 1));
 }
 
-// Row and column of cell `i` (counted from 0) of a path of two digits per cell.
-inline int pathRow(const Text& path, std::size_t i) { return path[2 * i] - '0'; }
-inline int pathCol(const Text& path, std::size_t i) { return path[2 * i + 1] - '0'; }
-inline std::size_t pathCells(const Text& path) { return path.size() / 2; }
-
 }  // namespace zurvo::screen

@@ -4,10 +4,14 @@
 
 namespace zurvo {
 
-void TForm1::showMessage(const Text& line1, const Text& line2, const Text& line3) {
-  State.MessageLine1 = line1;
-  State.MessageLine2 = line2;
-  State.MessageLine3 = line3;
+void TForm1::setMessage(const msg::Message& m) {
+  State.MessageLine1 = m.line1;
+  State.MessageLine2 = m.line2;
+  State.MessageLine3 = m.line3;
+}
+
+void TForm1::showMessage(const msg::Message& m) {
+  setMessage(m);
   drawMessageLines();
 }
 
@@ -18,10 +22,11 @@ void TForm1::drawMessageLines() {
 }
 
 // Without a word list the game cannot be played, so the player is told so instead.
-void TForm1::showWelcome() {
-  const auto& m = State.WordListMissing ? msg::wordListMissing() : msg::welcome();
-  showMessage(m.line1, m.line2, m.line3);
+const msg::Message& TForm1::welcomeMessage() const {
+  return State.WordListMissing ? msg::wordListMissing() : msg::welcome();
 }
+
+void TForm1::showWelcome() { showMessage(welcomeMessage()); }
 
 void TForm1::clearProgressLine() {
   canvas().setBrushColor(colors::Black);

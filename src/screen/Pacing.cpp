@@ -41,8 +41,7 @@ void TForm1::pause(double divisor) {
 
 void TForm1::zur41() {
   GameState& s = State;
-  const auto& wait = msg::pleaseWait();
-  showMessage(wait.line1, wait.line2, wait.line3);
+  showMessage(msg::pleaseWait());
   // The screen and the message must be seen while the clock is waited for.
   canvas().present();
 
@@ -61,7 +60,7 @@ void TForm1::zur41() {
   }
   s.PauseUnit = std::trunc(s.PauseUnit * 2.5);
 
-  showWelcome();
+  setMessage(welcomeMessage());
   zur40();
 }
 

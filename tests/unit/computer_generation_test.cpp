@@ -2,6 +2,8 @@
 // walks and reads past the field.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "BoardFixtures.h"
 #include "Fakes.h"
 #include "computer/Search.h"
@@ -58,41 +60,38 @@ TEST(PatternGeneration, TwoLettersTakeAllFourNeighboursUntested) {
   EXPECT_EQ(records(s), (std::vector<std::string>{"-e 2212", "-  2232", "-e 2221", w("-Ж 2223")}));
 }
 
-// The eight walks of a shape that is not symmetric are the eight symmetries of the square,
-// in a fixed order: direct placement orientations 1..4, then transposed 1..4. Three-letter
-// shape 4 (a corner) is the last shape, so its walks are records 13..16 and 29..32.
-TEST(PatternGeneration, CornerShapeWalksInOrientationOrder) {
+// Each shape is walked in the eight symmetries of the square, in a fixed order: direct
+// placement orientations 1..4, then transposed 1..4; the direct placement's 16 walks (4 shapes
+// × 4 orientations) come first. Three-letter shape 1 (straight) gives each board path twice;
+// shape 4 (a corner, the last shape) gives eight different paths.
+TEST(PatternGeneration, ThreeLetterShapesWalkInOrientationOrder) {
   FakeWindow f;
   GameState& s = f.form.State;
   setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
   generate(f.form, 3, 4, 4);
   ASSERT_EQ(s.GeneratedCount, 32);
-  const char* direct[] = {"334344", "554544", "354544", "534344"};
-  const char* transposed[] = {"333444", "555444", "535444", "353444"};
-  for (int o = 0; o < 4; ++o) {
-    SCOPED_TRACE("orientation " + std::to_string(o + 1));
-    EXPECT_EQ(s.PathList[13 + o], direct[o]);
-    EXPECT_EQ(s.PathList[29 + o], transposed[o]);
-  }
-  EXPECT_EQ(s.PatternList[13], w("ЖМ-"));
-  EXPECT_EQ(s.PatternList[29], w("ЖЗ-"));
-}
-
-TEST(PatternGeneration, StraightThreeLetterShapeGivesEachBoardPathTwice) {
-  FakeWindow f;
-  GameState& s = f.form.State;
-  setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
-  generate(f.form, 3, 4, 4);
-  ASSERT_EQ(s.GeneratedCount, 32);
-  // Shape 1 comes first in each placement; the direct placement's 16 walks come first.
-  const char* direct[] = {"424344", "464544", "464544", "424344"};
-  const char* transposed[] = {"243444", "645444", "645444", "243444"};
-  for (int o = 0; o < 4; ++o) {
-    EXPECT_EQ(s.PathList[1 + o], direct[o]) << "orientation " << o + 1;
-    EXPECT_EQ(s.PathList[17 + o], transposed[o]) << "orientation " << o + 1;
+  struct Case {
+    const char* shape;
+    int firstDirect, firstTransposed;
+    std::array<const char*, 4> direct, transposed;
+  };
+  const Case cases[] = {
+      {"straight", 1, 17, {"424344", "464544", "464544", "424344"},
+       {"243444", "645444", "645444", "243444"}},
+      {"corner", 13, 29, {"334344", "554544", "354544", "534344"},
+       {"333444", "555444", "535444", "353444"}},
+  };
+  for (const Case& c : cases) {
+    for (int o = 0; o < 4; ++o) {
+      SCOPED_TRACE(std::string(c.shape) + ", orientation " + std::to_string(o + 1));
+      EXPECT_EQ(s.PathList[c.firstDirect + o], c.direct[o]);
+      EXPECT_EQ(s.PathList[c.firstTransposed + o], c.transposed[o]);
+    }
   }
   EXPECT_EQ(s.PatternList[1], w("ЛМ-"));
   EXPECT_EQ(s.PatternList[2], w("ПО-"));
+  EXPECT_EQ(s.PatternList[13], w("ЖМ-"));
+  EXPECT_EQ(s.PatternList[29], w("ЖЗ-"));
   // Shape 2 puts the trial cell in the middle.
   EXPECT_EQ(s.PathList[5], "434445");
   EXPECT_EQ(s.PatternList[5], w("М-О"));

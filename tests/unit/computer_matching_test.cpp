@@ -269,7 +269,7 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
       clearShapeRows(s);
       for (int r = 2; r <= 6; ++r) {
         for (int c = 2; c <= 6; ++c) {
-          if (!isTrialCell(s.Board, r, c)) continue;
+          if (!canTakeNewLetter(s.Board, r, c)) continue;
           startTrialCell(s, r, c);
           generatePatterns(f.form, l.length);
           (f.form.*l.reverse)();

@@ -124,7 +124,7 @@ void search(zurvo::TForm1& form, const Usage& usage, std::ostream& out) {
     zurvo::clearShapeRows(s);
     for (int row = 2; row <= 6; ++row) {
       for (int col = 2; col <= 6; ++col) {
-        if (!zurvo::isTrialCell(s.Board, row, col)) continue;
+        if (!zurvo::canTakeNewLetter(s.Board, row, col)) continue;
         zurvo::startTrialCell(s, row, col);
         zurvo::generatePatterns(form, length);
         std::vector<std::string> records;
