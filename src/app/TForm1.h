@@ -24,12 +24,19 @@ class TForm1 {
   SearchLists Search;
 
   // --- Window events (app/) ---
+  // Each event runs as one step (see asOneStep): it is applied whole or not at all.
   void FormCreate();
   void FormClose();
-  void FormPaint();                    // screen/
-  void FormKeyDown(int key);           // player/: a virtual-key code
-  void FormKeyPress(unsigned char ch); // player/: a Windows-1251 character
-  void FormMouseDown(int x, int y);    // player/: client pixel position; every button alike
+  void FormPaint();
+  void FormKeyDown(int key);           // a virtual-key code
+  void FormKeyPress(unsigned char ch); // a Windows-1251 character
+  void FormMouseDown(int x, int y);    // client pixel position; every button alike
+
+  // The events' work, in the folders of their subsystems.
+  void paint();                     // screen/
+  void keyDown(int key);            // player/
+  void keyPress(unsigned char ch);  // player/
+  void mouseDown(int x, int y);     // player/
 
   // --- New game (game/) ---
   void zur39();
