@@ -12,22 +12,22 @@ void startTrialCell(SearchLists& l, int row, int col) {
   l.PathList.fill("");
 }
 
-void matchPatterns(SearchLists& l, int length, TextFile& wordList) {
+int matchPatterns(SearchLists& l, int length, TextFile& wordList) {
   if (length < MinSearchLength || length > MaxSearchLength) {
     l.CandidateCount = 0;
-    return;
+    return 0;
   }
   reverseRecords(l);
   cleanRecords(l, length);
   compactRecords(l, length);
-  matchRecords(l, length, wordList);
+  return matchRecords(l, length, wordList);
 }
 
-void searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
-                     TextFile& wordList) {
+int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
+                    TextFile& wordList) {
   startTrialCell(l, row, col);
   generateRecords(l, board, length);
-  matchPatterns(l, length, wordList);
+  return matchPatterns(l, length, wordList);
 }
 
 namespace {
@@ -66,7 +66,8 @@ PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
       ++k;
       if (visit) visit(k);
       if (!canTakeNewLetter(board, row, col)) continue;
-      searchTrialCell(lists, board, length, row, col, wordList);
+      result.LinesRead += searchTrialCell(lists, board, length, row, col, wordList);
+      ++result.Scans;
       chooseFromTrialCell(lists, played, random, result);
     }
   }

@@ -50,13 +50,14 @@ void cleanRecords(SearchLists& l, int length);
 void compactRecords(SearchLists& l, int length);
 // The matching returns the number of lines it read.
 int matchRecords(SearchLists& l, int length, TextFile& wordList);
-// All four in order, leaving the trial cell's candidates in CandidateWords / CandidatePaths.
-// Other lengths find nothing.
-void matchPatterns(SearchLists& l, int length, TextFile& wordList);
+// All four in order, leaving the trial cell's candidates in CandidateWords / CandidatePaths;
+// returns the number of word list lines read. Other lengths find nothing.
+int matchPatterns(SearchLists& l, int length, TextFile& wordList);
 
-// The whole search of the trial cell (row, col) at `length` letters.
-void searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
-                     TextFile& wordList);
+// The whole search of the trial cell (row, col) at `length` letters; returns the number of
+// word list lines read.
+int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
+                    TextFile& wordList);
 
 // --- A search pass ---
 
@@ -70,6 +71,9 @@ struct PassResult {
   Slots<Text, MaxCandidates> CandidateWords;
   Slots<Text, MaxCandidates> CandidatePaths;
   std::int32_t CandidateCount = 0;
+  // What the pass read: one scan of the word list per trial cell.
+  int Scans = 0;
+  long LinesRead = 0;
 };
 
 // Whether a word has been played in this game already (the start word counts).

@@ -2,14 +2,18 @@
 
 namespace zurvo {
 
-bool inWordList(TextFile& wordList, const Text& word) {
+bool inWordList(TextFile& wordList, const Text& word, long* linesRead) {
   wordList.reset();
   Text line;
-  while (!wordList.eof()) {
+  long lines = 0;
+  bool found = false;
+  while (!found && !wordList.eof()) {
     wordList.readLine(line);
-    if (line == word) return true;
+    ++lines;
+    found = line == word;
   }
-  return false;
+  if (linesRead != nullptr) *linesRead = lines;
+  return found;
 }
 
 }  // namespace zurvo
