@@ -9,8 +9,9 @@
 // within a group keyed by their bytes. A line then fits exactly the patterns whose key equals
 // the line with that group's places turned into '-', which is one hash look-up per group.
 #include <algorithm>
-#include <bitset>
+#include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -123,15 +124,18 @@ std::uint64_t pack(std::string_view text) {
 // The surviving patterns of one length, compiled for the scan.
 class CompiledPatterns {
  public:
-  CompiledPatterns(const SearchLists& l, int length) {
+  CompiledPatterns(const SearchLists& l, int length) : length_(static_cast<std::size_t>(length)) {
     for (int i = 1; i <= l.PatternCount; ++i) {
       const Text& pattern = l.PatternList[i];
       std::uint64_t trialBytes = 0;
       for (std::size_t j = 0; j < pattern.size(); ++j)
         if (pattern[j] == TrialMark) trialBytes |= std::uint64_t{0xFF} << (8 * j);
-      Group& group = groupFor(trialBytes, length);
-      group.entries.push_back({pack(pattern), i});
-      group.allow(pattern);
+      const std::size_t g = groupFor(trialBytes, length);
+      groups_[g].entries.push_back({pack(pattern), i});
+      // The bytes this pattern holds in its fixed places let a line pass the group's filter.
+      for (std::size_t j = 0; j < length_; ++j)
+        if (((trialBytes >> (8 * j)) & 0xFF) == 0)
+          accepts_[j][static_cast<unsigned char>(pattern[j])] |= std::uint64_t{1} << g;
     }
     for (Group& group : groups_) group.index();
   }
@@ -142,10 +146,18 @@ class CompiledPatterns {
   // order.
   template <typename Fits>
   void forEachFit(std::string_view line, Fits&& fits) {
+    // A group can hold a fitting pattern only if every fixed place of the line holds a byte
+    // that some pattern of the group holds there: one table look-up per place turns most
+    // lines away before any hashing.
+    std::uint64_t groups = allGroups_;
+    for (std::size_t j = 0; j < length_ && groups != 0; ++j)
+      groups &= accepts_[j][static_cast<unsigned char>(line[j])];
+    if (groups == 0) return;
     const std::uint64_t bytes = pack(line);
     found_.clear();
-    for (const Group& group : groups_) {
-      if (!group.mayFit(line)) continue;
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+      if ((groups >> g & 1) == 0) continue;
+      const Group& group = groups_[g];
       const auto [first, last] = group.find((bytes & group.fixedBytes) | group.trialBytes);
       found_.insert(found_.end(), first, last);
     }
@@ -162,37 +174,12 @@ class CompiledPatterns {
   // The patterns with '-' in the same places. `key` is a pattern's bytes, '-' included; a
   // line fits the pattern when its bytes with those places set to '-' equal the key.
   struct Group {
+    std::uint64_t trialMask = 0;   // 0xFF in the wildcard places
     std::uint64_t trialBytes = 0;  // '-' in the wildcard places
     std::uint64_t fixedBytes = 0;  // 0xFF in the other places of the length
     std::vector<Entry> entries;    // sorted by key, then pattern order
     std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or -1
     std::uint64_t slotMask = 0;
-    // The pairs of bytes that the group's patterns hold in two of their fixed places, folded
-    // into 4096 bits: a line whose pair is not there fits none of the group's patterns, so
-    // most lines are turned away by this one test before the look-up.
-    std::size_t firstPlace = 0, secondPlace = 0;
-    std::bitset<4096> pairs;
-
-    static std::size_t pairOf(unsigned char a, unsigned char b) { return (std::size_t{a} << 4) ^ b; }
-    void choosePlaces(int length) {
-      std::vector<std::size_t> fixed;
-      for (std::size_t j = 0; j < static_cast<std::size_t>(length); ++j)
-        if (((trialBytes >> (8 * j)) & 0xFF) == 0) fixed.push_back(j);
-      if (fixed.empty()) return;  // every place is '-': the look-up alone decides
-      firstPlace = fixed.front();
-      secondPlace = fixed.size() > 1 ? fixed[1] : fixed.front();
-      usePairs = true;
-    }
-    void allow(const Text& pattern) {
-      if (usePairs)
-        pairs.set(pairOf(static_cast<unsigned char>(pattern[firstPlace]),
-                         static_cast<unsigned char>(pattern[secondPlace])));
-    }
-    bool mayFit(std::string_view line) const {
-      return !usePairs || pairs.test(pairOf(static_cast<unsigned char>(line[firstPlace]),
-                                            static_cast<unsigned char>(line[secondPlace])));
-    }
-    bool usePairs = false;
 
     void index() {
       std::stable_sort(entries.begin(), entries.end(),
@@ -228,18 +215,31 @@ class CompiledPatterns {
     std::vector<int> patterns;  // the pattern numbers of `entries`, in the same order
   };
 
-  Group& groupFor(std::uint64_t trialBytes, int length) {
-    for (Group& g : groups_)
-      if (g.trialBytes == trialBytes) return g;
-    Group& g = groups_.emplace_back();
+  // The group of the patterns with '-' in the places that `trialBytes` marks with 0xFF: at
+  // most one group for each set of places of the length.
+  std::size_t groupFor(std::uint64_t trialBytes, int length) {
+    for (std::size_t g = 0; g < groups_.size(); ++g)
+      if (groups_[g].trialMask == trialBytes) return g;
+    const std::size_t g = groups_.size();
+    if (g >= 64) throw std::length_error("more pattern groups than the filter can tell apart");
+    Group& group = groups_.emplace_back();
     const std::uint64_t lengthBytes = length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
-    g.trialBytes = pack(Text(8, TrialMark)) & trialBytes;
-    g.fixedBytes = lengthBytes & ~trialBytes;
-    g.choosePlaces(length);
+    group.trialMask = trialBytes;
+    group.trialBytes = pack(Text(8, TrialMark)) & trialBytes;
+    group.fixedBytes = lengthBytes & ~trialBytes;
+    allGroups_ |= std::uint64_t{1} << g;
+    // Every byte passes the places where this group has its '-'.
+    for (std::size_t j = 0; j < length_; ++j)
+      if (((trialBytes >> (8 * j)) & 0xFF) != 0)
+        for (auto& accept : accepts_[j]) accept |= std::uint64_t{1} << g;
     return g;
   }
 
+  std::size_t length_;
   std::vector<Group> groups_;
+  std::uint64_t allGroups_ = 0;
+  // accepts_[j][b]: the groups in which a line with byte b in place j may still fit.
+  std::array<std::array<std::uint64_t, 256>, 8> accepts_{};
   std::vector<int> found_;
 };
 
