@@ -51,8 +51,9 @@ class TForm1 {
   void showMessage(const msg::Message& m);
   // Stores the three lines of the message for the next drawing of the screen.
   void setMessage(const msg::Message& m);
-  // The welcome message, or, when the new game found no word list, the message that says so.
-  const msg::Message& welcomeMessage() const;
+  // The welcome message, or, when the new game found the word list missing or wrong, the
+  // message that says what is wrong.
+  msg::Message welcomeMessage() const;
   // Shows welcomeMessage().
   void showWelcome();
   // Draws the three stored message lines with the colours set at the moment.

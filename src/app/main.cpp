@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -41,6 +43,13 @@ int main() {
       Form1.FormCreate();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "zurvo: error in FormCreate: %s\n", e.what());
+    }
+    // A word list the game cannot use, or one with lines that are no word, is told once, with
+    // the folder it was looked for in; the message panel tells the player.
+    if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty()) {
+      char folder[4096];
+      std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
+                   getcwd(folder, sizeof folder) != nullptr ? folder : "the current folder");
     }
 
     // Shown, the window gets its first paint; then every event until it is closed.

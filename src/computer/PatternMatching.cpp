@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "computer/Search.h"
+#include "game/WordList.h"
 
 namespace zurvo {
 
@@ -254,8 +255,10 @@ int match(SearchLists& l, const LengthRules& r, TextFile& file) {
   Text line;
   while (!file.eof()) {
     file.readLine(line);
+    // Only a word can fit: '-' takes any byte, and a line of other bytes would put them on
+    // the board.
     if (static_cast<int>(line.size()) == r.length && !patterns.empty() &&
-        l.CandidateCount < MaxCandidates) {
+        l.CandidateCount < MaxCandidates && isWord(line)) {
       patterns.forEachFit(line, [&](int i) {
         if (l.CandidateCount >= MaxCandidates) return;
         ++l.CandidateCount;

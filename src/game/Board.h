@@ -40,6 +40,12 @@ class BoardGrid {
   std::array<std::array<char, 7>, 7> rows_{};
 };
 
+// The game's letters: the 32 capitals А..Я of Windows-1251 (0xC0..0xDF); Ё is none of them.
+inline bool isCapital(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0xC0 && b <= 0xDF;
+}
+
 // A cell holds a letter when it is neither empty nor the edge.
 inline bool holdsLetter(char c) { return c != EmptyCell && c != EdgeCell; }
 

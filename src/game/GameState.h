@@ -8,6 +8,7 @@
 #include "game/Slots.h"
 #include "game/Text.h"
 #include "game/TextFile.h"
+#include "game/WordList.h"
 
 namespace zurvo {
 
@@ -89,8 +90,8 @@ struct GameState {
   // --- Word list access ---
   TextFile WordListFile;
   Text WordListLine;
-  // Set by a new game that could not open the word list, so that the player is told.
-  bool WordListMissing = false;
+  // What the last new game found wrong with the word list, so that the player is told.
+  WordListCheck WordListReport;
 };
 
 // The start word and every word either side has played count as played.

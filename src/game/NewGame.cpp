@@ -1,8 +1,6 @@
 // A fresh game: an empty field with a random start word from lines 1000..1999 of the word
 // list in its middle row, empty word lists, a fresh move, the level back at "5".
 #include <cmath>
-#include <filesystem>
-#include <iostream>
 
 #include "app/TForm1.h"
 #include "game/WordList.h"
@@ -21,21 +19,11 @@ void TForm1::zur39() {
   const int n = static_cast<int>(std::trunc(random().next() * 1000 + 1000));
 
   s.WordListFile.bind(WordListName);
-  s.WordListFile.reset();
-  s.WordListMissing = !s.WordListFile.isOpen();
-  if (s.WordListMissing) {
-    std::error_code ec;
-    const auto folder = std::filesystem::current_path(ec);
-    std::cerr << "zurvo: the word list " << WordListName << " was not found in "
-              << (ec ? std::string("the current folder") : folder.string()) << '\n';
-  }
-  for (int line = 0; line < n;) {
-    ++line;
-    s.WordListFile.readLine(s.WordListLine);
-  }
-  s.WordListFile.close();
-
-  s.Board.setRow(4, (EdgeCell + s.WordListLine + EdgeCell).substr(0, 7));
+  s.WordListReport = checkWordList(s.WordListFile);
+  // Only a five-letter word goes into row 4, so the edge stays the edge; any other line leaves
+  // the field empty (and the report says what is wrong with the list).
+  s.WordListLine = startWordOnLine(s.WordListFile, n);
+  if (!s.WordListLine.empty()) s.Board.setRow(4, EdgeCell + s.WordListLine + EdgeCell);
   s.StartWord = s.WordListLine;
 
   s.PlayerWords.fill("");

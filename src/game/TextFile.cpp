@@ -1,67 +1,160 @@
 #include "game/TextFile.h"
 
-#include <stdio.h>  // getc_unlocked: the file is only ever read from one thread
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace zurvo {
 
 namespace {
-constexpr int kCtrlZ = 0x1A;
-}
+constexpr int CtrlZ = 0x1A;
+constexpr std::size_t BufferSize = 1 << 16;
+}  // namespace
 
 TextFile::~TextFile() { close(); }
 
 void TextFile::bind(std::string name) {
   close();
+  if (name != name_) skips_.clear();
   name_ = std::move(name);
+  openError_ = OpenError::NotBound;
 }
 
 void TextFile::reset() {
   close();
   ended_ = false;
-  if (name_.empty()) return;
-  file_ = std::fopen(name_.c_str(), "rb");
-  if (file_ != nullptr) {
-    // The list is read many times per turn; a large buffer keeps each scan to a few reads.
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+  cut_ = false;
+  if (name_.empty()) {
+    openError_ = OpenError::NotBound;
+    return;
   }
+  // Looked at before opening, so that a FIFO or a device is never opened for reading at all.
+  struct stat before {};
+  if (::stat(name_.c_str(), &before) != 0) {
+    openError_ = errno == EACCES ? OpenError::CannotRead : OpenError::NotFound;
+    return;
+  }
+  if (!S_ISREG(before.st_mode)) {
+    openError_ = OpenError::NotRegularFile;
+    return;
+  }
+  // Non-blocking all the same, in case the name changed hands between the two looks.
+  const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    openError_ = errno == ENOENT ? OpenError::NotFound : OpenError::CannotRead;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    openError_ = OpenError::NotRegularFile;
+    return;
+  }
+  const Identity now{st.st_dev, st.st_ino, st.st_size,
+                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+  if (!(now == identity_)) skips_.clear();
+  identity_ = now;
+  fd_ = fd;
+  openError_ = OpenError::None;
+  buffer_.resize(BufferSize);
+  at_ = end_ = 0;
+  bufferStart_ = 0;
 }
 
-int TextFile::peekByte() {
-  if (file_ == nullptr || ended_) return EOF;
-  const int c = getc_unlocked(file_);
-  if (c == EOF || c == kCtrlZ) {
-    ended_ = true;
-    return EOF;
+int TextFile::peek() {
+  if (fd_ < 0) return -1;
+  if (at_ == end_) {
+    bufferStart_ += static_cast<off_t>(end_);
+    at_ = end_ = 0;
+    for (;;) {
+      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return -1;  // the end, or an error, which ends the file too
+      end_ = static_cast<std::size_t>(n);
+      break;
+    }
   }
-  std::ungetc(c, file_);
+  return static_cast<unsigned char>(buffer_[at_]);
+}
+
+int TextFile::take() {
+  const int c = peek();
+  if (c >= 0) ++at_;
   return c;
 }
 
-bool TextFile::eof() { return peekByte() == EOF; }
+void TextFile::seek(off_t to) {
+  if (to >= bufferStart_ && to <= bufferStart_ + static_cast<off_t>(end_)) {
+    at_ = static_cast<std::size_t>(to - bufferStart_);
+    return;
+  }
+  if (::lseek(fd_, to, SEEK_SET) < 0) {
+    ended_ = true;
+    return;
+  }
+  bufferStart_ = to;
+  at_ = end_ = 0;
+}
+
+bool TextFile::eof() {
+  if (fd_ < 0 || ended_) return true;
+  const int c = peek();
+  if (c < 0 || c == CtrlZ) ended_ = true;
+  return ended_;
+}
+
+void TextFile::skipRestOfLine() {
+  const off_t from = offset();
+  if (const auto known = skips_.find(from); known != skips_.end()) {
+    if (known->second < 0) ended_ = true;
+    else seek(known->second);
+    return;
+  }
+  for (;;) {
+    const int c = take();
+    if (c < 0 || c == CtrlZ) {
+      ended_ = true;
+      skips_[from] = -1;
+      return;
+    }
+    if (c == '\n') {
+      skips_[from] = offset();
+      return;
+    }
+  }
+}
 
 void TextFile::readLine(std::string& line) {
   line.clear();
-  if (file_ == nullptr || ended_) return;
+  cut_ = false;
+  if (fd_ < 0 || ended_) return;
   for (;;) {
-    const int c = getc_unlocked(file_);
-    if (c == EOF || c == kCtrlZ) {
+    const int c = take();
+    if (c < 0 || c == CtrlZ) {
       ended_ = true;
       return;
     }
     if (c == '\n') return;
-    if (c == '\r') {
-      const int next = getc_unlocked(file_);
-      if (next == '\n') return;
-      if (next != EOF) std::ungetc(next, file_);
-      // A lone CR is kept as part of the line.
+    if (c == '\r' && peek() == '\n') {
+      take();
+      return;
+    }
+    // A lone CR is kept as part of the line.
+    if (line.size() == KeptBytes) {
+      cut_ = true;
+      --at_;  // the byte just taken belongs to the part passed over
+      skipRestOfLine();
+      return;
     }
     line += static_cast<char>(c);
   }
 }
 
 void TextFile::close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   ended_ = false;
 }
 

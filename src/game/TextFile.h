@@ -1,15 +1,29 @@
-// A text file read line by line like a text file of the classic run-time library:
-// bind a name, open at the first line, read a line, test for the end, close. Errors are never
-// reported: a file that cannot be opened simply has no lines.
+// A text file read line by line like a text file of the classic run-time library: bind a name,
+// open at the first line, read a line, test for the end, close. Reading never reports an error:
+// a file that cannot be opened simply has no lines, and openError() says why.
+//
+// Opening never blocks and takes only a regular file: a folder, a FIFO or a device has no
+// lines. A line is kept up to KeptBytes bytes; the rest of a longer line is passed over without
+// being stored, and where such a line ends is remembered for the next scans of the same file,
+// so that a scan takes no longer for a very long line than for a line of KeptBytes bytes.
 #pragma once
 
-#include <cstdio>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace zurvo {
 
 class TextFile {
  public:
+  // Far more than any word of the game (a traced word has at most 10 letters).
+  static constexpr std::size_t KeptBytes = 64;
+
+  enum class OpenError { None, NotBound, NotFound, CannotRead, NotRegularFile };
+
   TextFile() = default;
   // A copy is bound to the same name and closed: every reader opens the file again from its
   // first line, so an open handle carries nothing that a copy would need.
@@ -18,6 +32,7 @@ class TextFile {
     if (this != &other) {
       close();
       name_ = other.name_;
+      skips_.clear();
     }
     return *this;
   }
@@ -25,26 +40,52 @@ class TextFile {
 
   // Attaches the handle to a file name; the name stays attached until the next bind.
   void bind(std::string name);
-  // Positions the handle at the first line, closing it first when it is open. A missing or
-  // unreadable file leaves the handle closed and gives no error.
+  // Positions the handle at the first line, closing it first when it is open. A missing,
+  // unreadable or irregular file leaves the handle closed and gives no error here.
   void reset();
+  // Why the last reset() left the handle closed (None when it opened the file).
+  OpenError openError() const { return openError_; }
   // Reads the rest of the current line (without its CR LF or LF) and moves to the next line.
-  // At the end of the file, or when the handle is closed, the line is empty.
+  // At the end of the file, or when the handle is closed, the line is empty. A lone CR is part
+  // of the line.
   void readLine(std::string& line);
+  // Whether the last line read was longer than KeptBytes (and so was cut).
+  bool lineCut() const { return cut_; }
   // True when no character is left before the end of the file or before a Ctrl-Z (0x1A);
   // always true while the handle is closed.
   bool eof();
   // Closes the handle; closing a closed handle does nothing.
   void close();
 
-  bool isOpen() const { return file_ != nullptr; }
+  bool isOpen() const { return fd_ >= 0; }
 
  private:
-  int peekByte();
+  // The next byte without taking it, or -1 at the end of the data.
+  int peek();
+  int take();
+  // Passes over the rest of a line from the current place, up to and including its line end.
+  void skipRestOfLine();
+  off_t offset() const { return bufferStart_ + static_cast<off_t>(at_); }
+  void seek(off_t to);
 
   std::string name_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
+  OpenError openError_ = OpenError::NotBound;
   bool ended_ = false;  // a Ctrl-Z or the end of the file has been reached
+  bool cut_ = false;
+  std::vector<char> buffer_;
+  std::size_t at_ = 0, end_ = 0;
+  off_t bufferStart_ = 0;  // file offset of buffer_[0]
+  // Overlong lines of the file: where the part that is passed over starts, and where the next
+  // line starts (or -1 when the file ends inside the line). Kept while the file is unchanged.
+  std::map<off_t, off_t> skips_;
+  struct Identity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    long long mtimeNs = 0;
+    friend bool operator==(const Identity&, const Identity&) = default;
+  } identity_;
 };
 
 }  // namespace zurvo

@@ -1,5 +1,7 @@
 #include "game/WordList.h"
 
+#include "platform/Encoding.h"
+
 namespace zurvo {
 
 bool inWordList(TextFile& wordList, const Text& word, long* linesRead) {
@@ -10,10 +12,97 @@ bool inWordList(TextFile& wordList, const Text& word, long* linesRead) {
   while (!found && !wordList.eof()) {
     wordList.readLine(line);
     ++lines;
-    found = line == word;
+    found = !wordList.lineCut() && line == word;
   }
   if (linesRead != nullptr) *linesRead = lines;
   return found;
+}
+
+namespace {
+
+// Whether a line holds UTF-8 beyond ASCII (true), no byte above 0x7F (nothing), or bytes that
+// are not UTF-8 (false).
+int utf8Kind(std::string_view line) {
+  bool multibyte = false;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const Decoded d = decodeUtf8(line, pos);
+    if (!d.valid) return 0;
+    if (d.cp >= 0x80) multibyte = true;
+  }
+  return multibyte ? 1 : -1;
+}
+
+}  // namespace
+
+WordListCheck checkWordList(TextFile& wordList) {
+  WordListCheck check;
+  using Problem = WordListCheck::Problem;
+  wordList.reset();
+  switch (wordList.openError()) {
+    case TextFile::OpenError::None: break;
+    case TextFile::OpenError::CannotRead: check.problem = Problem::CannotRead; return check;
+    case TextFile::OpenError::NotRegularFile: check.problem = Problem::NotRegularFile; return check;
+    default: check.problem = Problem::NotFound; return check;
+  }
+  long utf8Lines = 0, otherHighLines = 0;
+  Text line;
+  while (!wordList.eof()) {
+    wordList.readLine(line);
+    ++check.lines;
+    const bool word = !wordList.lineCut() && isWord(line);
+    if (!word) ++check.noWordLines;
+    if (!word && !wordList.lineCut()) {
+      const int kind = utf8Kind(line);
+      if (kind > 0) ++utf8Lines;
+      if (kind == 0) ++otherHighLines;
+    }
+    if (check.badLine == 0 && check.lines >= FirstStartLine && check.lines <= LastStartLine &&
+        !(word && line.size() == StartWordLength))
+      check.badLine = check.lines;
+  }
+  wordList.close();
+  if (check.badLine == 0 && check.lines >= FirstStartLine && check.lines < LastStartLine)
+    check.badLine = check.lines + 1;  // the list ends among the start lines
+  if (utf8Lines > 0 && otherHighLines == 0) check.problem = Problem::Utf8;
+  else if (check.lines < FirstStartLine) check.problem = Problem::TooFewLines;
+  else if (check.badLine != 0) check.problem = Problem::NoStartWord;
+  else if (check.noWordLines > 0) check.problem = Problem::LinesNoWord;
+  return check;
+}
+
+std::string describe(const WordListCheck& check) {
+  using Problem = WordListCheck::Problem;
+  const std::string list = std::string("the word list ") + WordListName;
+  switch (check.problem) {
+    case Problem::None: return "";
+    case Problem::NotFound: return list + " was not found";
+    case Problem::CannotRead: return list + " cannot be read (no permission)";
+    case Problem::NotRegularFile: return list + " is not a regular file";
+    case Problem::Utf8: return list + " is saved as UTF-8, not as Windows-1251";
+    case Problem::TooFewLines:
+      return list + " has " + std::to_string(check.lines) + " lines, fewer than the " +
+             std::to_string(FirstStartLine) + " it needs for a start word";
+    case Problem::NoStartWord:
+      return list + ": line " + std::to_string(check.badLine) +
+             " is not a five-letter word, but the start words stand on lines 1000 to 1999";
+    case Problem::LinesNoWord:
+      return list + ": " + std::to_string(check.noWordLines) +
+             " lines are not words of the capitals А..Я; they are left out";
+  }
+  return "";
+}
+
+Text startWordOnLine(TextFile& wordList, int n) {
+  wordList.reset();
+  Text line;
+  bool cut = false;
+  for (int i = 0; i < n; ++i) {
+    wordList.readLine(line);
+    cut = wordList.lineCut();
+  }
+  wordList.close();
+  if (cut || !isWord(line) || line.size() != StartWordLength) return {};
+  return line;
 }
 
 }  // namespace zurvo

@@ -22,10 +22,8 @@ void TForm1::drawMessageLines() {
   canvas().textOut(33, 484, State.MessageLine3);
 }
 
-// Without a word list the game cannot be played, so the player is told so instead.
-const msg::Message& TForm1::welcomeMessage() const {
-  return State.WordListMissing ? msg::wordListMissing() : msg::welcome();
-}
+// A word list the game cannot use, or one with lines that are no word, is reported instead.
+msg::Message TForm1::welcomeMessage() const { return msg::wordListProblem(State.WordListReport); }
 
 void TForm1::showWelcome() { showMessage(welcomeMessage()); }
 

@@ -31,6 +31,34 @@ const Message& wordListMissing() {
   return m;
 }
 
+Message wordListProblem(const WordListCheck& check) {
+  using Problem = WordListCheck::Problem;
+  const Text exit = " Выход из игры - Esc.     "_w;
+  switch (check.problem) {
+    case Problem::None: return welcome();
+    case Problem::NotFound: return wordListMissing();
+    case Problem::CannotRead:
+      return make(" Словарь ZURVOD.TXT нельзя"_w, " прочитать: нет доступа.  "_w, exit);
+    case Problem::NotRegularFile:
+      return make(" ZURVOD.TXT - не файл со  "_w, " словами, а папка или     "_w,
+                  " устройство. Выход - Esc. "_w);
+    case Problem::Utf8:
+      return make(" Словарь ZURVOD.TXT не в  "_w, " Windows-1251, а в UTF-8. "_w, exit);
+    case Problem::TooFewLines:
+      return make(" В словаре ZURVOD.TXT     "_w, " меньше 1000 строк.       "_w, exit);
+    case Problem::NoStartWord:
+      return make(" В словаре ZURVOD.TXT     "_w,
+                  padded(" строка "_w + std::to_string(check.badLine) + " - не слово"_w),
+                  " из 5 букв. Выход - Esc.  "_w);
+    case Problem::LinesNoWord: {
+      const Text count = check.noWordLines > 99999 ? Text("> 99999") : std::to_string(check.noWordLines);
+      return make(" В словаре ZURVOD.TXT не  "_w, padded(" из букв А..Я строк: "_w + count),
+                  " Они пропущены.           "_w);
+    }
+  }
+  return welcome();
+}
+
 const Message& pleaseWait() {
   static const Message m = {blankLine(), " Пожалуйста подождите...  "_w, blankLine()};
   return m;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Text.h"
+#include "game/WordList.h"
 
 namespace zurvo::msg {
 
@@ -20,6 +21,8 @@ Text padded(const Text& text);
 
 const Message& welcome();
 const Message& wordListMissing();
+// What is wrong with the word list, in place of the welcome; the welcome itself when nothing is.
+Message wordListProblem(const WordListCheck& check);
 const Message& pleaseWait();
 const Message& arrowsHint();
 const Message& confirmKeysHint();

@@ -186,15 +186,18 @@ TEST(PatternMatching, ScansOnlyTheHeadOfTheWordList) {
   }
 }
 
-TEST(PatternMatching, TrialPlaceFitsAnyByteAndLettersCompareAsBytes) {
-  WordListDir dir({"1" + w("Б"), "\x01" + w("Б"), w("ХБ"), w("хб"), w("Хб"), w("ХБВ")});
+// '-' takes any capital; a line that is no word (a digit, a control byte, a small letter, Ё, a
+// blank or the edge character in it) never fits, so nothing but capitals reaches the board.
+TEST(PatternMatching, TrialPlaceFitsAnyCapitalAndOnlyWordsFit) {
+  WordListDir dir({"1" + w("Б"), "\x01" + w("Б"), w("ХБ"), w("хб"), w("Хб"), w("ЁБ"), " " + w("Б"),
+                   "e" + w("Б"), w("ЯБ"), w("ХБВ")});
   FakeWindow f;
   GameState& s = f.form.State;
   SearchLists& lists = f.form.Search;
   s.WordListFile.bind("ZURVOD.TXT");
   setPatterns(lists, {{w("-Б"), "3323"}});
   f.form.zur37();
-  EXPECT_EQ(candidates(lists), (std::vector<std::string>{"1" + w("Б 3323"), "\x01" + w("Б 3323"), w("ХБ 3323")}));
+  EXPECT_EQ(candidates(lists), (std::vector<std::string>{w("ХБ 3323"), w("ЯБ 3323")}));
 }
 
 TEST(PatternMatching, OrdersCandidatesByLineThenPatternAndStopsAtOneHundred) {

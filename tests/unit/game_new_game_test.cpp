@@ -73,7 +73,7 @@ TEST(NewGame, FreshStateAfterCreation) {
   EXPECT_EQ(s.PauseUnit, 0);
   // The list is closed again, and nobody is told of a missing list.
   EXPECT_FALSE(s.WordListFile.isOpen());
-  EXPECT_EQ(s.WordListMissing, false);
+  EXPECT_EQ(s.WordListReport.problem, WordListCheck::Problem::None);
 }
 
 struct DrawCase {
@@ -102,37 +102,38 @@ INSTANTIATE_TEST_SUITE_P(Draws, NewGameStartLine,
 struct RowCase {
   const char* name;
   const char* word;   // UTF-8 start word on lines 1000..1999
+  const char* start;  // UTF-8 start word the game takes
   const char* row4;   // UTF-8 row 4 after the new game
 };
 
 class NewGameRowFour : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(NewGameRowFour, WritesTheStartWordAsAWholeRow) {
+// Row 4 takes only a five-letter word: the edge stays the edge, and the list is reported.
+TEST_P(NewGameRowFour, WritesOnlyAFiveLetterStartWord) {
   WordListDir dir(wordListWithStartWord(w(GetParam().word)));
   FakeWindow win;
   win.form.FormCreate();
   EXPECT_EQ(win.form.State.Board.row(4), w(GetParam().row4));
-  EXPECT_EQ(win.form.State.StartWord, w(GetParam().word));
+  EXPECT_EQ(win.form.State.StartWord, w(GetParam().start));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lengths, NewGameRowFour,
-    ::testing::Values(RowCase{"Five", "КНИГА", "eКНИГАe"},
-                      // Column 6 gets the closing edge character and acts as an edge cell.
-                      RowCase{"Four", "ДОМА", "eДОМАee"},
-                      // Column 7 receives the sixth letter; the rest is cut.
-                      RowCase{"Six", "МАШИНА", "eМАШИНА"},
-                      RowCase{"Eight", "ДЕВОЧКИН", "eДЕВОЧК"}),
+    ::testing::Values(RowCase{"Five", "КНИГА", "КНИГА", "eКНИГАe"},
+                      RowCase{"Four", "ДОМА", "", "e     e"},
+                      RowCase{"Six", "МАШИНА", "", "e     e"},
+                      RowCase{"Eight", "ДЕВОЧКИН", "", "e     e"},
+                      RowCase{"SmallLetters", "книга", "", "e     e"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NewGame, MissingWordListLeavesAnEdgeCharacterInRowFour) {
+TEST(NewGame, MissingWordListLeavesTheFieldEmpty) {
   WordListDir dir;  // no ZURVOD.TXT
   FakeWindow win;
   win.form.FormCreate();
   const GameState& s = win.form.State;
-  EXPECT_EQ(s.Board.row(4), "ee    e");
+  EXPECT_EQ(s.Board.row(4), "e     e");
   EXPECT_EQ(s.StartWord, "");
-  EXPECT_EQ(s.WordListMissing, true);
+  EXPECT_EQ(s.WordListReport.problem, WordListCheck::Problem::NotFound);
   EXPECT_EQ(s.InputEnabled, true);
 }
 
@@ -141,8 +142,8 @@ TEST(NewGame, ShortFileGivesAnEmptyStartWord) {
   FakeWindow win;
   win.form.FormCreate();
   EXPECT_EQ(win.form.State.StartWord, "");
-  EXPECT_EQ(win.form.State.Board.row(4), "ee    e");
-  EXPECT_EQ(win.form.State.WordListMissing, false);
+  EXPECT_EQ(win.form.State.Board.row(4), "e     e");
+  EXPECT_EQ(win.form.State.WordListReport.problem, WordListCheck::Problem::TooFewLines);
 }
 
 TEST(NewGame, SecondGameResetsTheGameButKeepsTheRunSettings) {

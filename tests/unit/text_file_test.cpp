@@ -1,5 +1,9 @@
 // Reading the word list file line by line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -55,13 +59,52 @@ INSTANTIATE_TEST_SUITE_P(
         LineEndCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(TextFile, ReadsAVeryLongLineWhole) {
+// A very long line keeps its first KeptBytes bytes and counts as one line; the lines around it
+// read as usual, also on the next scans, which pass over the long line at once.
+TEST(TextFile, CutsAVeryLongLineAndPassesOverTheRest) {
   const std::string longLine(1 << 20, 'X');
-  auto dir = WordListDir::withBytes(longLine + "\r\nAB\r\n");
-  const auto lines = readAll();
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0], longLine);
-  EXPECT_EQ(lines[1], "AB");
+  auto dir = WordListDir::withBytes("AB\r\n" + longLine + "\r\nCD\r\n" + longLine + "\x1A" + "EF\r\n");
+  for (int scan = 0; scan < 2; ++scan) {
+    SCOPED_TRACE("scan " + std::to_string(scan + 1));
+    TextFile f;
+    f.bind("ZURVOD.TXT");
+    f.reset();
+    std::string line;
+    f.readLine(line);
+    EXPECT_EQ(line, "AB");
+    EXPECT_FALSE(f.lineCut());
+    f.readLine(line);
+    EXPECT_EQ(line, longLine.substr(0, TextFile::KeptBytes));
+    EXPECT_TRUE(f.lineCut());
+    f.readLine(line);
+    EXPECT_EQ(line, "CD");
+    EXPECT_FALSE(f.eof());
+    f.readLine(line);  // cut, and the Ctrl-Z inside its rest ends the file
+    EXPECT_TRUE(f.lineCut());
+    EXPECT_TRUE(f.eof());
+  }
+}
+
+// Opening never blocks and takes only a regular file; why it failed is told apart.
+TEST(TextFile, OpensOnlyARegularFileAndSaysWhyNot) {
+  WordListDir dir;
+  TextFile f;
+  f.bind("ZURVOD.TXT");
+  f.reset();
+  EXPECT_EQ(f.openError(), TextFile::OpenError::NotFound);
+  ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0);
+  f.reset();  // would hang here if it opened the FIFO for reading
+  EXPECT_EQ(f.openError(), TextFile::OpenError::NotRegularFile);
+  EXPECT_TRUE(f.eof());
+  std::filesystem::remove("ZURVOD.TXT");
+  std::filesystem::create_directory("ZURVOD.TXT");
+  f.reset();
+  EXPECT_EQ(f.openError(), TextFile::OpenError::NotRegularFile);
+  std::filesystem::remove("ZURVOD.TXT");
+  { std::ofstream("ZURVOD.TXT") << "AB\n"; }
+  f.reset();
+  EXPECT_EQ(f.openError(), TextFile::OpenError::None);
+  EXPECT_TRUE(f.isOpen());
 }
 
 TEST(TextFile, ReadingPastTheEndGivesEmptyTexts) {

@@ -135,10 +135,11 @@ int main(int argc, char** argv) {
 
   zurvo::TextFile wordList;
   wordList.bind(zurvo::WordListName);
-  wordList.reset();
-  if (!wordList.isOpen())
+  const zurvo::WordListCheck check = zurvo::checkWordList(wordList);
+  if (check.problem == zurvo::WordListCheck::Problem::NotFound)
     std::cerr << "zurvo-search: no ZURVOD.TXT in the current folder; no word is found\n";
-  wordList.close();
+  else if (check.problem != zurvo::WordListCheck::Problem::None)
+    std::cerr << "zurvo-search: " << zurvo::describe(check) << '\n';
 
   search(*board, wordList, usage, std::cout);
   std::cout.flush();
