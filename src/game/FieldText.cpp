@@ -28,6 +28,19 @@ std::string escapedForMessage(std::string_view text) {
   return out;
 }
 
+std::vector<std::string_view> textLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return lines;
+}
+
 std::optional<BoardGrid> fieldFromText(std::span<const std::string_view> rows, std::string& error) {
   if (rows.size() != FieldSize) {
     error = "expected 5 lines of 5 characters, got " + std::to_string(rows.size()) +

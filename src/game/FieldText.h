@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/Board.h"
 
@@ -14,6 +15,9 @@ namespace zurvo {
 // The board with its edge and the field of `rows`; nothing when the rows are not such a field,
 // and then `error` says why in one line (control bytes shown as \xNN).
 std::optional<BoardGrid> fieldFromText(std::span<const std::string_view> rows, std::string& error);
+
+// The lines of a text, each without its LF or CR LF; a last line without a line end counts.
+std::vector<std::string_view> textLines(std::string_view text);
 
 // A text for a message: UTF-8 as it is, control bytes and bytes that are not UTF-8 as \xNN.
 std::string escapedForMessage(std::string_view text);

@@ -143,22 +143,32 @@ std::string operator+(const T& a, const Literal<N>& b) {
 
 }  // namespace cp1251
 
-namespace literals {
-// "Игрок"_w: the Windows-1251 bytes of a UTF-8 literal; a character that Windows-1251 cannot
-// hold, or broken UTF-8, stops the compilation.
-template <cp1251::Utf8Literal S>
-consteval auto operator""_w() {
+namespace cp1251 {
+template <Utf8Literal S>
+consteval auto convert() {
   constexpr std::size_t N = sizeof(S.bytes);
-  cp1251::Literal<N> out;
+  Literal<N> out;
   const std::string_view utf8(S.bytes, N - 1);  // without the terminating zero
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Decoded d = decodeUtf8(utf8, pos);
     if (!d.valid) throw "not UTF-8";
-    const int b = cp1251::byteOf(d.cp);
+    const int b = byteOf(d.cp);
     if (b < 0) throw "no Windows-1251 byte for this character";
     out.bytes[out.size++] = static_cast<char>(b);
   }
   return out;
+}
+// One object per literal, made by the compiler and living as long as the program.
+template <Utf8Literal S>
+inline constexpr auto Converted = convert<S>();
+}  // namespace cp1251
+
+namespace literals {
+// "Игрок"_w: the Windows-1251 bytes of a UTF-8 literal; a character that Windows-1251 cannot
+// hold, or broken UTF-8, stops the compilation.
+template <cp1251::Utf8Literal S>
+constexpr const auto& operator""_w() {
+  return cp1251::Converted<S>;
 }
 }  // namespace literals
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "BoardFixtures.h"
@@ -89,6 +90,9 @@ TEST(SearchTool, RefusesBadBoardsWithOneLineAndStatusTwo) {
       ".....\n.....\n..Ё..\n.....\n.....\n",          // Ё is not a letter of the game
       ".....\n.....\n..A..\n.....\n.....\n",          // a Latin A
       ".....\n.....\n..\xD0..\n.....\n.....\n",       // broken UTF-8
+      ".....\n.....\n..\xC0\x80..\n.....\n.....\n",   // overlong UTF-8 for NUL
+      ".....\n.....\n..\xE0\x80\xAE..\n.....\n.....\n",  // overlong UTF-8 for '.'
+      ".....\n.....\n..\xED\xA0\x80..\n.....\n.....\n",  // a surrogate
       "",
   };
   for (const char* board : boards) {
@@ -99,6 +103,52 @@ TEST(SearchTool, RefusesBadBoardsWithOneLineAndStatusTwo) {
     ASSERT_FALSE(r.err.empty());
     EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   }
+}
+
+// A control byte in a refused board is shown escaped, never copied into the message.
+TEST(SearchTool, ShowsControlBytesEscaped) {
+  WordListDir dir(cp1251Lines({"БА"}));
+  const Result r = runTool(".....\n.....\n..\x1B[2J..\n.....\n.....\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err.find('\x1B'), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("\\x1B"), std::string::npos) << r.err;
+}
+
+// More than a board can hold is refused at once, without reading the rest of the input.
+TEST(SearchTool, AnswersAtOnceOnMoreThanABoard) {
+  WordListDir dir(cp1251Lines({"БА"}));
+  const std::string command = std::string("yes ..... | ") + ZURVO_SEARCH_BINARY + " > out.txt 2> err.txt";
+  const int raw = std::system(command.c_str());  // `yes` never ends: only an early answer returns
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 2);
+  std::ifstream err("err.txt");
+  const std::string text{std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("more input than a board"), std::string::npos) << text;
+}
+
+// Output that cannot be written is an error with a message, not a quiet success.
+TEST(SearchTool, FailsWhenItsOutputCannotBeWritten) {
+  WordListDir dir(cp1251Lines({"БА", "АБ"}));
+  {
+    std::ofstream in("board.txt", std::ios::binary);
+    in << ".....\n.....\n..А..\n.....\n.....\n";
+  }
+  const std::string command = std::string(ZURVO_SEARCH_BINARY) + " --records < board.txt > /dev/full 2> err.txt";
+  const int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+  std::ifstream err("err.txt");
+  const std::string text{std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
+  EXPECT_NE(text.find("cannot write the output"), std::string::npos) << text;
+}
+
+// A FIFO named ZURVOD.TXT is not a word list, and the tool does not wait on it.
+TEST(SearchTool, DoesNotOpenAFifoAsTheWordList) {
+  WordListDir dir;
+  ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0);
+  const Result r = runTool(".....\n.....\n..А..\n.....\n.....\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
 }
 
 }  // namespace

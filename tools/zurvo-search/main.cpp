@@ -58,20 +58,6 @@ bool readBoardInput(std::string& input, std::string& error) {
   return false;
 }
 
-// The lines of the input, each without its LF or CR LF.
-std::vector<std::string_view> linesOf(std::string_view input) {
-  std::vector<std::string_view> lines;
-  while (!input.empty()) {
-    const std::size_t end = input.find('\n');
-    std::string_view line = input.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    input.remove_prefix(end + 1);
-  }
-  return lines;
-}
-
 // A pattern for reading: letters in UTF-8, '_' for an empty cell.
 std::string shownPattern(const Text& pattern) {
   std::string out;
@@ -125,7 +111,7 @@ int main(int argc, char** argv) {
   std::string input, error;
   std::optional<zurvo::BoardGrid> board;
   if (readBoardInput(input, error)) {
-    const std::vector<std::string_view> lines = linesOf(input);
+    const std::vector<std::string_view> lines = zurvo::textLines(input);
     board = zurvo::fieldFromText(lines, error);
   }
   if (!board) {
