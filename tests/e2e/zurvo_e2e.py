@@ -279,6 +279,34 @@ class Game:
         """Presses keys by X keysym name: "Return", "ctrl+n", "f", "Cyrillic_ya"…"""
         self.xvfb.run("xdotool", "key", "--clearmodifiers", *keys)
 
+    def cursor_cell(self, shot):
+        """(row, col) of the field cell drawn on green (the cursor), or None."""
+        for row in range(2, 7):
+            for col in range(2, 7):
+                if shot.pixel((3 + col) * 11 + 1, (row - 1) * 22 + 1) == GREEN:
+                    return row, col
+        return None
+
+    def wait_for_input(self, timeout=START_TIMEOUT):
+        """Waits until the game takes keys again: input sent while it is busy (the calibration,
+        a pause, the computer's turn) is dropped. An arrow key is pressed until the cursor
+        moves, then the opposite one puts it back."""
+        start = self.wait_for_screen(self.cursor_cell, "the cursor", timeout)
+        row, col = self.cursor_cell(start)
+        there, back = ("Right", "Left") if col < 6 else ("Left", "Right")
+        deadline = time.monotonic() + timeout
+        while True:
+            self.key(there)
+            try:
+                wait_until(lambda: self.cursor_cell(self.screenshot()) not in (None, (row, col)),
+                           "the cursor to move", timeout=1)
+                break
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"the game took no key within {timeout} s") from None
+        self.key(back)
+        self.wait_for_screen(lambda s: self.cursor_cell(s) == (row, col), "the cursor back")
+
     def click(self, x, y, button=1):
         """A press and release at client pixel (x, y)."""
         self.xvfb.run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
