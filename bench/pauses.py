@@ -7,8 +7,9 @@ Reports, on a quiet machine and again while two CPU-bound processes run:
     computer's move), 1.3 (a refused word), 2 (a new game) and the full unit (no move left);
   - the wait of a whole move: from the Enter that hands in an accepted word until a key is
     taken again;
-  - the resident memory after the moves, and the share of a core the game used during the
-    last pause.
+  - the resident memory after the moves, the share of a core the game used during the
+    computer's move's pause, and how long a close request during a pause takes to end the
+    program.
 
 The word list is written here so that every move is known in advance (the same one as the
 end-to-end game test). The screen is read with small XGetImage requests every few
@@ -279,6 +280,14 @@ def one_run(binary, words):
             out["pause 2 (new game)"] = t_key - t_new
             _, rss = proc_stat(proc.pid)
             out["resident MB after the moves"] = rss
+
+            # A close request during the pause after the computer's move (a pass).
+            keys.press("space")
+            wait_for(screen.purple_on_field, "the computer's move after the pass")
+            t_close = time.monotonic()
+            e2e.send_delete_window(xvfb.display, wid)
+            proc.wait(timeout=60)
+            out["close during a pause"] = time.monotonic() - t_close
         finally:
             e2e.stop(proc)
             disp.close()

@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -157,7 +159,7 @@ class EventLoop {
   }
 
  private:
-  static constexpr auto PumpInterval = std::chrono::milliseconds(10);
+  static constexpr std::int64_t PumpIntervalMs = 10;
 
   template <typename Handler>
   void handle(const char* name, Handler&& handler) {
@@ -168,13 +170,20 @@ class EventLoop {
   }
 
   // The canvas's present() inside a handler: the desktop's events are taken at a steady
-  // cadence, however often the game draws.
+  // cadence, however often the game draws. The coarse monotonic clock (a few milliseconds'
+  // resolution) costs a fraction of the precise one, and a pause step calls this every time.
   void whileBusy() {
     busy_ = true;
-    const auto now = std::chrono::steady_clock::now();
-    if (now < nextPump_) return;
-    nextPump_ = now + PumpInterval;
+    const std::int64_t now = coarseMilliseconds();
+    if (now < nextPumpMs_) return;
+    nextPumpMs_ = now + PumpIntervalMs;
     takeQueuedEvents();
+  }
+
+  static std::int64_t coarseMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
   }
 
   // Takes every queued event while the game is busy: keys and clicks are dropped, a close
@@ -198,7 +207,7 @@ class EventLoop {
   SdlLifecycle& lifecycle_;
   int scale_;
   bool busy_ = false;
-  std::chrono::steady_clock::time_point nextPump_{};
+  std::int64_t nextPumpMs_ = 0;
 };
 
 }  // namespace

@@ -92,8 +92,23 @@ void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
   // A single character (a star of a pause, a board cell, a key of the alphabet) is a copy of
   // its cell as drawn once before in the same colours: the same pixels, a fraction of the work.
   SDL_Surface* single = cp1251.size() == 1 ? cell(static_cast<unsigned char>(cp1251[0])) : nullptr;
-  if (single != nullptr) SDL_BlitSurface(single, nullptr, picture_, &text);
-  else paintText(picture_, x, y, cp1251);
+  const bool inside = x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + LineHeight <= ClientHeight;
+  if (single != nullptr && inside) {
+    // Drawn where the picture already holds exactly this cell (a pause's star after the
+    // first), it changes nothing and marks nothing for the window.
+    const auto rowAt = [&](int row) {
+      return static_cast<Uint8*>(picture_->pixels) + (y + row) * picture_->pitch + x * 4;
+    };
+    const auto cellRow = [&](int row) { return static_cast<const Uint8*>(single->pixels) + row * single->pitch; };
+    int row = 0;
+    while (row < LineHeight && std::memcmp(rowAt(row), cellRow(row), CharWidth * 4) == 0) ++row;
+    if (row == LineHeight) return;
+    for (; row < LineHeight; ++row) std::memcpy(rowAt(row), cellRow(row), CharWidth * 4);
+  } else if (single != nullptr) {
+    SDL_BlitSurface(single, nullptr, picture_, &text);
+  } else {
+    paintText(picture_, x, y, cp1251);
+  }
   markChanged({x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight});
 }
 
