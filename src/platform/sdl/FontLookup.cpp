@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <string_view>
+
 #include "platform/Platform.h"
 
 namespace zurvo::sdl {
@@ -21,9 +23,13 @@ std::optional<FontFile> matchServingGrid(const char* name) {
   std::optional<FontFile> found;
   FcChar8* path = nullptr;
   int index = 0;
-  if (servesGrid(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+  if (holdsCyrillicCapitals(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-    found = FontFile{reinterpret_cast<const char*>(path), index};
+    FontFile file{reinterpret_cast<const char*>(path), index};
+    if (TTF_Font* font = openGridFont(file)) {
+      TTF_CloseFont(font);
+      found = file;
+    }
   }
   FcPatternDestroy(match);
   return found;
@@ -37,16 +43,24 @@ int advanceOf(TTF_Font* font, Uint32 ch) {
 
 }  // namespace
 
-bool servesGrid(const FcPattern* face) {
+bool holdsCyrillicCapitals(const FcPattern* face) {
   // fontconfig's getters take a non-const pattern but do not change it.
   auto* p = const_cast<FcPattern*>(face);
-  int spacing = FC_PROPORTIONAL;
-  if (FcPatternGetInteger(p, FC_SPACING, 0, &spacing) != FcResultMatch || spacing != FC_MONO)
-    return false;
   FcCharSet* chars = nullptr;
   if (FcPatternGetCharSet(p, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
   for (FcChar32 c = 0x0410; c <= 0x042F; ++c)
     if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
+}
+
+bool hasGridAdvance(TTF_Font* font) {
+  // The Latin letters that the key legend shows: "New", "Esc", "Space", "Sound", "Level".
+  constexpr std::string_view LegendLetters = "NewEscSpaceSoundLevel";
+  for (Uint32 ch = 0x0410; ch <= 0x042F; ++ch)
+    if (!TTF_GlyphIsProvided32(font, ch) || advanceOf(font, ch) != CharWidth) return false;
+  for (char ch : LegendLetters)
+    if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(ch)) || advanceOf(font, static_cast<Uint32>(ch)) != CharWidth)
+      return false;
   return true;
 }
 
@@ -63,8 +77,11 @@ TTF_Font* openGridFont(const FontFile& file) {
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
     if (font == nullptr) return nullptr;
     if (advanceOf(font, 'W') == CharWidth && advanceOf(font, 0x0416) == CharWidth &&
-        TTF_FontHeight(font) <= LineHeight)
-      return font;
+        TTF_FontHeight(font) <= LineHeight) {
+      if (hasGridAdvance(font)) return font;
+      TTF_CloseFont(font);
+      return nullptr;
+    }
     TTF_CloseFont(font);
   }
   return nullptr;
