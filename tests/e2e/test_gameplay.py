@@ -70,7 +70,9 @@ def brush_of(shot, x, y):
     return max(set(pixels), key=pixels.count)
 
 
-class Gameplay(unittest.TestCase):
+class ScriptedGameTest(unittest.TestCase):
+    """The real game on its own X server, with the word list above."""
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.words = os.path.join(self.folder.name, "ZURVOD.TXT")
@@ -85,6 +87,8 @@ class Gameplay(unittest.TestCase):
         self.xvfb.__exit__(None, None, None)
         self.folder.cleanup()
 
+
+class Gameplay(ScriptedGameTest):
     # --- reading the screen -------------------------------------------------------------------
 
     def cell(self, shot, row, col):

@@ -7,13 +7,9 @@ player's word and the computer answers with ША. Input is sent during a busy pe
 held (SIGSTOP), so that it surely arrives while the game is busy, however slow the machine.
 """
 
-import os
-import tempfile
-import unittest
-
+import test_gameplay
 import zurvo_e2e as e2e
-from test_gameplay import CHAR_W, LINE_H, alphabet_masks, brush_of, cell_xy, read_letter, \
-    write_word_list
+from test_gameplay import CHAR_W, LINE_H, alphabet_masks, brush_of, cell_xy, read_letter
 
 # X keycodes of the keys by their place on a PC keyboard (the labels of a US keyboard).
 ESC, RETURN, CTRL = 9, 36, 37
@@ -24,24 +20,14 @@ KP_8, KP_4, KP_6, KP_2, KP_ENTER = 80, 83, 85, 88, 104
 EMPTY = "     "
 
 
-class Input(unittest.TestCase):
+class Input(test_gameplay.ScriptedGameTest):
     def setUp(self):
-        self.folder = tempfile.TemporaryDirectory()
-        self.words = os.path.join(self.folder.name, "ZURVOD.TXT")
-        write_word_list(self.words)
-        self.xvfb = e2e.Xvfb().__enter__()
-        self.game = e2e.Game(self.xvfb, word_list=self.words).__enter__()
-        self.game.find_window()
+        super().setUp()
         shot = self.game.wait_for_screen(
             lambda s: e2e.WHITE in s.colors(33, 287, CHAR_W, LINE_H - 2)
             and brush_of(s, *cell_xy(4, 2)) == e2e.TEAL, "the first paint")
         self.masks = alphabet_masks(shot)
         self.game.wait_for_input()
-
-    def tearDown(self):
-        self.game.__exit__(None, None, None)
-        self.xvfb.__exit__(None, None, None)
-        self.folder.cleanup()
 
     def row(self, shot, row):
         def letter(col):
