@@ -325,6 +325,8 @@ def main():
         write_word_list(words)
         quiet = measure(os.path.abspath(args.zurvo), words, args.runs, False)
         loaded = None if args.no_load else measure(os.path.abspath(args.zurvo), words, args.runs, True)
+    print(f"load average at the end: {' '.join(f'{v:.1f}' for v in os.getloadavg())} "
+          f"on {os.cpu_count()} cores")
     print(f"median of {args.runs} runs       quiet    loaded  loaded/quiet")
     for k, v in quiet.items():
         line = f"{k:36s} {v:8.3f}"

@@ -56,11 +56,13 @@ bool holdsCyrillicCapitals(const FcPattern* face) {
 bool hasGridAdvance(TTF_Font* font) {
   // The Latin letters that the key legend shows: "New", "Esc", "Space", "Sound", "Level".
   constexpr std::string_view LegendLetters = "NewEscSpaceSoundLevel";
+  const auto oneCell = [font](Uint32 ch) {
+    return TTF_GlyphIsProvided32(font, ch) && advanceOf(font, ch) == CharWidth;
+  };
   for (Uint32 ch = 0x0410; ch <= 0x042F; ++ch)
-    if (!TTF_GlyphIsProvided32(font, ch) || advanceOf(font, ch) != CharWidth) return false;
+    if (!oneCell(ch)) return false;
   for (char ch : LegendLetters)
-    if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(ch)) || advanceOf(font, static_cast<Uint32>(ch)) != CharWidth)
-      return false;
+    if (!oneCell(static_cast<Uint32>(ch))) return false;
   return true;
 }
 

@@ -76,12 +76,16 @@ void SdlCanvas::paintText(SDL_Surface* target, int x, int y, std::string_view cp
 }
 
 SDL_Surface* SdlCanvas::cell(unsigned char byte) {
-  const auto packed = [](Color c) { return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b; };
+  const auto packed = [](Color c) {
+    return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b;
+  };
   const std::uint64_t key = byte | packed(font_) << 8 | packed(brush_) << 32;
   auto [it, added] = cells_.try_emplace(key, nullptr);
   if (added) {
-    it->second = SDL_CreateRGBSurfaceWithFormat(0, CharWidth, LineHeight, 32, picture_->format->format);
-    if (it->second != nullptr) paintText(it->second, 0, 0, std::string_view(reinterpret_cast<const char*>(&byte), 1));
+    it->second =
+        SDL_CreateRGBSurfaceWithFormat(0, CharWidth, LineHeight, 32, picture_->format->format);
+    if (it->second != nullptr)
+      paintText(it->second, 0, 0, std::string(1, static_cast<char>(byte)));
   }
   return it->second;
 }
@@ -92,14 +96,17 @@ void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
   // A single character (a star of a pause, a board cell, a key of the alphabet) is a copy of
   // its cell as drawn once before in the same colours: the same pixels, a fraction of the work.
   SDL_Surface* single = cp1251.size() == 1 ? cell(static_cast<unsigned char>(cp1251[0])) : nullptr;
-  const bool inside = x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + LineHeight <= ClientHeight;
+  const bool inside =
+      x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + LineHeight <= ClientHeight;
   if (single != nullptr && inside) {
     // Drawn where the picture already holds exactly this cell (a pause's star after the
     // first), it changes nothing and marks nothing for the window.
     const auto rowAt = [&](int row) {
       return static_cast<Uint8*>(picture_->pixels) + (y + row) * picture_->pitch + x * 4;
     };
-    const auto cellRow = [&](int row) { return static_cast<const Uint8*>(single->pixels) + row * single->pitch; };
+    const auto cellRow = [&](int row) {
+      return static_cast<const Uint8*>(single->pixels) + row * single->pitch;
+    };
     int row = 0;
     while (row < LineHeight && std::memcmp(rowAt(row), cellRow(row), CharWidth * 4) == 0) ++row;
     if (row == LineHeight) return;
@@ -216,7 +223,8 @@ void SdlCanvas::sendToWindow(const SDL_Rect& r) {
     const SDL_Surface* src = sameFormat ? picture_ : converted;
     if (src == nullptr) return;
     for (int y = r.y; y < r.y + r.h; ++y) {
-      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                       y * src->pitch);
       for (int dy = 0; dy < scale; ++dy) {
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) +
                                               (y * scale + dy) * screen->pitch);
