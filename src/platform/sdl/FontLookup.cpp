@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/Platform.h"
@@ -75,7 +76,16 @@ std::optional<FontFile> findGridFont() {
 
 TTF_Font* openGridFont(const FontFile& file) {
   // Liberation Mono gives an 11-pixel advance and a 22-pixel height at 19 pixels.
-  for (int size = 2 * LineHeight; size >= LineHeight / 2; --size) {
+  // The advance grows with the size about in proportion, so the search starts a little above
+  // the size at which the advance would reach CharWidth + 1, which spares a score of openings
+  // at start-up.
+  int first = 2 * LineHeight;
+  if (TTF_Font* probe = TTF_OpenFontIndex(file.path.c_str(), first, file.index)) {
+    const int advance = advanceOf(probe, 'W');
+    TTF_CloseFont(probe);
+    if (advance > 0) first = std::min(first, first * (CharWidth + 1) / advance + 2);
+  }
+  for (int size = first; size >= LineHeight / 2; --size) {
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
     if (font == nullptr) return nullptr;
     if (advanceOf(font, 'W') == CharWidth && advanceOf(font, 0x0416) == CharWidth &&
