@@ -81,7 +81,8 @@ MainWindow createMainWindow(TTF_Font* font) {
   // On Wayland SDL reports the output's scale itself: the window keeps its size in the
   // desktop's units and its surface comes in the output's pixels, which the canvas fills
   // enlarged. On X11 the window is made larger by the factor that the desktop's settings ask.
-  const bool wayland = SDL_strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool wayland = driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
   MainWindow main;
   main.window = SDL_CreateWindow("Zurvo", 192, 122, ClientWidth, ClientHeight,
                                  SDL_WINDOW_HIDDEN | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
