@@ -42,7 +42,11 @@ const COMPUTER5 = 2241;   // the computer reads five-letter words up to line 224
 // over all forms of a noun. A word may stand where the computer plays it
 // (lines 1..2241) only with at least this score; shorter words need more
 // evidence, as their forms collide more often with other words.
-const MIN_HEAD_SCORE = { 2: 20, 3: 12, 4: 5, 5: 0.2 };
+const MIN_HEAD_SCORE = { 2: 2, 3: 0.4, 4: 1, 5: 0.2 };
+// Reviewed known nouns (lists.knownNouns) that the frequency lists miss or
+// rank lower count as if they had at least this score: ahead of the barely
+// attested words, their ties broken by a hash of the word (no alphabetical run).
+const KNOWN_SCORE = { 2: 2, 3: 1, 4: 2, 5: 0.3 };
 // A noun that only the dictionary gives (not the noun list) comes in if its
 // forms are attested at least this often.
 const MIN_DICTIONARY_SCORE = 0.3;
@@ -394,6 +398,7 @@ function main() {
   for (const e of words.values()) {
     const vouched = e.source === 'list' || e.pltm || known.has(e.key);
     e.head = !e.rare && vouched && (e.score >= MIN_HEAD_SCORE[e.key.length] || known.has(e.key));
+    if (e.head && known.has(e.key) && e.score < KNOWN_SCORE[e.key.length]) e.score = KNOWN_SCORE[e.key.length];
   }
   for (const k of [...known, ...keep, ...demote, ...noStart, ...ownPlurals]) {
     if (!words.has(k)) process.stderr.write(`note: listed word ${upper(k)} is not in the list\n`);
