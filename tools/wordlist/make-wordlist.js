@@ -11,8 +11,9 @@
 //
 // The output depends only on the input files, the pinned packages `az` and
 // `russian-bad-words` (package-lock.json), blocked-roots.txt and the lists in
-// lists.js: no locale, no hash order, no clock. Every sort has a total order
-// (score, then the word itself), and sums are taken in a fixed order.
+// lists.js: no locale, no hash-map order, no clock. Every sort has a total
+// order (score, then a fixed hash of the word, then the word itself), and sums
+// are taken in a fixed order.
 'use strict';
 
 const fs = require('fs');
@@ -308,15 +309,15 @@ function main() {
     }
     const rs = readings(word);
     if (rs.some((g) => g.tags.some((t) => t.Obsc))) { drop(word, 'obscene, vulgar or slur', 'Obsc tag'); continue; }
-    let rare = demote.has(key);
+    let rare = demote.has(key) ? 'reviewed as rare or odd' : '';
     let share = 0;
     if (rs.length === 0) {
       // Unknown to the analyser: a rare word of the noun list. Kept (for the
       // player) where the computer never reads, if it is long enough and
       // does not look like an adjective or participle.
       if (ADJ_ENDING.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
-      if (key.length < 5) { drop(word, 'unknown to the analyser'); continue; }
-      words.set(key, { key, score: nounScore.get(key) || 0, rare: true, share: 0, source });
+      if (key.length < 5) { drop(word, 'unknown to the analyser, under five letters'); continue; }
+      words.set(key, { key, score: nounScore.get(key) || 0, rare: 'unknown to the analyser', share: 0, source });
       continue;
     }
     const ownPlural = ownPlurals.has(key);
@@ -340,7 +341,7 @@ function main() {
       // its masculine, and the like): keep it out of the computer's reach.
       const other = rs.find((g) => g.cls === 'NOUN' && g.tags.some(isNomSing));
       if (other && other === rs[0] && key.length >= 5) {
-        words.set(key, { key, score: nounScore.get(key) || 0, rare: true, share: other.share, source });
+        words.set(key, { key, score: nounScore.get(key) || 0, rare: 'filed under another noun', share: other.share, source });
         continue;
       }
       if (rs[0].cls === 'ADJ') { drop(word, 'adjective or participle', rs[0].key); continue; }
@@ -372,11 +373,11 @@ function main() {
         'mainly ' + top[0] + ' ' + top[1].toFixed(2) + ' (noun ' + share.toFixed(2) + ')');
       continue;
     }
-    if (RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = true;
+    if (!rare && RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = 'marked archaic, dialect, slang or informal';
     // Read mostly as a name (ВИКТОРИЯ, ДИНА): the player may use it, the
     // computer does not.
     const proper = rs.filter((g) => g.cls === 'NAME').reduce((a, g) => a + g.share, 0);
-    if (proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = true;
+    if (!rare && proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = 'mostly read as a name';
     const pltm = !noun.tags.some(isNomSing);
     words.set(key, { key, score: nounScore.get(key) || 0, rare, share, source, pltm });
   }
@@ -473,14 +474,27 @@ function main() {
   const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
   dropCount.set('short word not known enough', shortOut);
   err('left out: ' + [...dropCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
-  const tailRare = out.slice(COMPUTER5).filter((e) => e.rare).length;
-  err(`kept from the computer: ${tailRare} rare, marked or unknown words after line ${COMPUTER5}; ` +
-    `${before.filter((e) => noStart.has(e.key)).length} playable five-letter words not fit to open a game`);
+  // Why the words of five letters and more after line 2241 are not the
+  // computer's (2- to 4-letter words are not in the file unless it plays them).
+  const away = new Map();
+  for (const e of out.slice(COMPUTER5)) {
+    let why = e.rare;
+    if (!why) {
+      if (e.head) why = 'known, beyond the computer\'s lines';
+      else if (e.source === 'dictionary' && !e.pltm && !known.has(e.key)) why = 'only in the dictionary, not reviewed';
+      else why = 'below the frequency cut';
+    }
+    away.set(why, (away.get(why) || 0) + 1);
+  }
+  err(`kept from the computer (after line ${COMPUTER5}): ` +
+    [...away.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
+  const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
+  err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
   if (REPORT) {
-    out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare ? 'rare' : ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
+    out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
     for (const n of [2, 3, 4]) {
       for (const e of byLen.get(n) || []) {
-        if (!inOut.has(e.key)) process.stdout.write(`SKIP\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare ? 'rare' : ''}\t${e.source}\n`);
+        if (!inOut.has(e.key)) process.stdout.write(`SKIP\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}\n`);
       }
     }
     for (const [w, cls, why] of dropped) process.stdout.write(`DROP\t${w}\t${(nounScore.get(toKey(w)) || 0).toFixed(2)}\t${cls}\t${why}\t${candidates.get(toKey(w)) || 'list'}\n`);
