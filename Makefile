@@ -10,7 +10,7 @@ RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl
   libfontconfig-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
 TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev \
-  file
+  file lintian appstream man-db
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
 # What the benchmarks need on top.

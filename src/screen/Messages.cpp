@@ -22,8 +22,10 @@ Text padded(const Text& text) {
 }
 
 const Message& welcome() {
-  static const Message m = make(" Игра \"Зурво\". Если у Вас ", "нет слова- пробел. © Зурво",
-                                " Зурво, версия 1.2 (Linux)");
+  // The credit mark gives the year and the licence; the credit line says what the game is and
+  // where its rules are described (the manual page zurvo(6) that the package installs).
+  static const Message m = make(" Игра \"Зурво\". Если у Вас ", "нет слова- пробел. ©26 MIT",
+                                " Игра в слова. man zurvo  ");
   return m;
 }
 
