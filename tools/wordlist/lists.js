@@ -12,7 +12,8 @@ const words = (s) => s.split(/\s+/).filter(Boolean);
 // group of people (their families go by blocked-roots.txt); then words that
 // the analyser lets through as nouns but that are mainly something else
 // (interjections, adjectives, verb forms); then surnames of literary
-// characters and proper names that the sources list as common nouns.
+// characters and proper names that the sources list as common nouns; then
+// case forms that a dictionary takes for nouns of their own.
 const blocklist = words(`
   хуй пизда блядь бля блядство ебля манда мудак мудила мудозвон херня хер хрень
   жопа срака говно дерьмо говнюк засранец сука сучка сучара шлюха шалава потаскуха
@@ -24,7 +25,9 @@ const blocklist = words(`
   простой среднее горячее частное сладкое цветной раскрой людская холодное входящая
   исходящая штрафной поличное упокой
 `)).concat(words(`
-  плюшкин ноздрев молчалин хлестаков торгсин рабкрин
+  плюшкин ноздрев молчалин хлестаков торгсин рабкрин муромец
+`)).concat(words(`
+  планет маргарит
 `));
 
 // In the file (the player may use them) but never where the computer plays
@@ -56,7 +59,7 @@ const notForComputer = words(`
   гай бек баз кок пора секс псих урод росс чека форд марс миро соня раба фриц съем
   уток бомж купа пери гага загс
   флинт бритт помин зубок голыш щипец тесло приор гросс ощупь
-  чан пан реал фифа рига бега туше йота пядь сари гну ямб нут туф эму
+  чан пан реал фифа рига туше йота пядь сари гну ямб нут туф эму
   новик катар мирон хинди унтер угода горец ротик главк пойло бочар лития вятка
   басок валуй кабул розан навал лобан навой чумак штейн бубна голик каган мирза
   донец донце ровня майна цикля ланка ляпис карел гумно дышло катод олифа гопак

@@ -9,11 +9,11 @@
 //   --report     also prints the list as UTF-8 with scores, and every left-out
 //                word with its class, to stdout (for review)
 //
-// The output depends only on the input files, the pinned packages `az` and
-// `russian-bad-words` (package-lock.json), blocked-roots.txt and the lists in
-// lists.js: no locale, no hash-map order, no clock. Every sort has a total
-// order (score, then a fixed hash of the word, then the word itself), and sums
-// are taken in a fixed order.
+// The output depends only on the input files, the pinned packages `az`,
+// `dictionary-ru` and `russian-bad-words` (package-lock.json),
+// blocked-roots.txt and the lists in lists.js: no locale, no hash-map order,
+// no clock. Every sort has a total order (score, then a fixed hash of the
+// word, then the word itself), and sums are taken in a fixed order.
 'use strict';
 
 const fs = require('fs');
@@ -29,6 +29,9 @@ const SRC = path.resolve(args[0] || path.join(REPO, '..', 'shared', 'wordsrc'));
 const OUT = path.resolve(args[1] || path.join(REPO, 'data', 'ZURVOD.TXT'));
 const DICTS = path.join(path.dirname(require.resolve('az/package.json')), 'dicts');
 const ROOTS_FILE = path.join(__dirname, 'blocked-roots.txt');
+// The Hunspell Russian dictionary (npm package dictionary-ru): its stems tell
+// a common noun (written in small letters) from a name (with a capital).
+const SPELLING_DIC = path.join(__dirname, 'node_modules', 'dictionary-ru', 'index.dic');
 
 // ---- Layout of the file: the order the game reads it in ---
 const LIMIT2 = 121;       // the computer reads two-letter words within the first 121 lines
@@ -136,6 +139,20 @@ function loadRoots() {
   return { roots, exceptions };
 }
 
+// The stems of the spelling dictionary: those written in small letters, and
+// those written with a capital (names), both with ё written as е.
+function loadSpelling() {
+  const common = new Set();
+  const names = new Set();
+  for (const line of readLines(SPELLING_DIC)) {
+    const stem = line.split('/')[0].trim();
+    const lower = toKey(stem.toLowerCase());
+    if (!isRussianLower(lower)) continue;
+    (stem === stem.toLowerCase() ? common : names).add(lower);
+  }
+  return { common, names };
+}
+
 // ---- Analysis --------------------------------------------------------------
 let probs = null; // p(tag | word) from OpenCorpora, as in pymorphy2
 
@@ -215,6 +232,7 @@ function main() {
   const ownPlurals = new Set(lists.pluralsOfTheirOwn.map(toKey));
   const pluralForms = new Set(lists.pluralForms.map(toKey));
   const { roots, exceptions } = loadRoots();
+  const spelling = loadSpelling();
 
   const hasRoot = (key, r) => (r.startsWith('^') ? key.startsWith(r.slice(1)) : key.includes(r));
   const blockedRoot = (key) => !exceptions.has(key) && roots.find((r) => hasRoot(key, r));
@@ -378,6 +396,15 @@ function main() {
     // computer does not.
     const proper = rs.filter((g) => g.cls === 'NAME').reduce((a, g) => a + g.share, 0);
     if (!rare && proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = 'mostly read as a name';
+    // A noun that only the analyser's dictionary gives must be a common noun
+    // of the spelling dictionary too: the analyser's dictionary also lists
+    // names and foreign words as common nouns (ТЕХАС, ДЖЕЙК, ТРАМП) and
+    // takes some case forms for nouns of their own (СНИМКА, СТАВОК).
+    if (source === 'dictionary' && !spelling.common.has(key) && !ownPlurals.has(key) && !known.has(key) && !keep.has(key)) {
+      if (spelling.names.has(key)) drop(word, 'proper name', 'a name in the spelling dictionary');
+      else drop(word, 'not in the spelling dictionary');
+      continue;
+    }
     const pltm = !noun.tags.some(isNomSing);
     words.set(key, { key, score: nounScore.get(key) || 0, rare, share, source, pltm });
   }
