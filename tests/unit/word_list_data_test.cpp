@@ -252,6 +252,8 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
       "РОДИТЕЛИ",
       // surnames, literary characters and other proper names
       "ПЛЮШКИН", "ХЛЕСТАКОВ", "ТОРГСИН", "МОСКВА", "ИВАН", "БЕРЛИН", "ГАМЛЕТ",
+      // names and case forms that a dictionary lists as common nouns
+      "ТЕХАС", "ДЖЕЙК", "ТРАМП", "СНИМКА", "СТАВОК",
       // adjectives and participles
       "ИСТЯЗУЮЩАЯ", "НИЖЕСЛЕДУЮЩЕЕ", "СТАРШЕНЬКИЙ", "БЕЛЫЕ", "ЖИВОЙ", "ЛЕВЫЙ",
   };
@@ -361,7 +363,7 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"ЖОПА", true},      {"ЧЕРНОЖОПЫЙ", true}, {"ПОТАСКУН", true}, {"ПОТАСКУХА", true},
       {"ПИНДОС", true},    {"ЧУХНА", true},      {"НЕМЧУРА", true},  {"СИСЬКА", true},
       {"ЕБЛЯ", true},      {"ДОЛБОЕБ", true},    {"ЖИДОВКА", true},  {"ХОХЛУШКА", true},
-      {"НЕГРИТОС", true},  {"ХАЧИК", true},      {"ЧУРКА", true},
+      {"НЕГРИТОС", true},  {"ХАЧИК", true},      {"ЧУРКА", true},    {"ШЛЮШКА", true},
       // ordinary words that share letters with a root
       {"НЕБО", false},     {"ХЛЕБ", false},      {"КОЛЕБАНИЕ", false}, {"ДЕБАТЫ", false},
       {"ПЕДИКЮР", false},  {"ХАЧАПУРИ", false},  {"ДОЧУРКА", false},  {"ЛИХАЧ", false},
