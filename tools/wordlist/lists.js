@@ -9,26 +9,30 @@
 const words = (s) => s.split(/\s+/).filter(Boolean);
 
 // Never in the file: obscene and vulgar words, slurs and insults aimed at a
-// group of people (their families go by blocked-roots.txt); then words that
-// the analyser lets through as nouns but that are mainly something else
-// (interjections, adjectives, verb forms); then surnames of literary
-// characters and proper names that the sources list as common nouns; then
-// case forms that a dictionary takes for nouns of their own.
+// group of people (their families go by blocked-roots.txt).
 const blocklist = words(`
   хуй пизда блядь бля блядство ебля манда мудак мудила мудозвон херня хер хрень
   жопа срака говно дерьмо говнюк засранец сука сучка сучара шлюха шалава потаскуха
   ублюдок пердун пердеж залупа елда дрочка минет пенис член
   жид жидовка жидяра хохол хохлушка москаль кацап чурка чучмек хач ниггер негр
   негритос негритянка педик пидор пидорас гомик педераст даун олигофрен
-`).concat(words(`
+`);
+
+// Never in the file: words that the analyser lets through as nouns but that
+// are mainly something else (interjections, adjectives, verb forms), and case
+// forms that a dictionary takes for nouns of their own.
+const notNouns = words(`
   привет спасибо первое старое новое целое чужое малый лёгкое закрой ночное стадий
   простой среднее горячее частное сладкое цветной раскрой людская холодное входящая
   исходящая штрафной поличное упокой
-`)).concat(words(`
-  плюшкин ноздрев молчалин хлестаков торгсин рабкрин муромец
-`)).concat(words(`
   планет маргарит
-`));
+`);
+
+// Never in the file: surnames of literary characters and other proper names
+// that the sources list as common nouns.
+const names = words(`
+  плюшкин ноздрев молчалин хлестаков торгсин рабкрин муромец
+`);
 
 // In the file (the player may use them) but never where the computer plays
 // (lines 1..2241). For two to four letters this means not in the file at
@@ -76,7 +80,7 @@ const notForComputer = words(`
 // plainly off: it reads РОД and ПОЛЕТ mostly as verb forms.)
 const keepHomographs = words(`
   род век суть весть полёт осёл фон устав гол порт пол мак бак мята
-  суши ком
+  суши ком слагаемое вычитаемое делимое множимое
   том уж
 `);
 
@@ -137,7 +141,7 @@ const knownNouns = words(`
   всход вырез гонор галун
   грант бренд бонус дилер релиз тренд ранчо карма бинго медиа домик фотка
   офис пиар спам суши обои сани ком репа бинт стог отек утюг течь храп шило оспа
-  туша узда
+  туша узда дыня
   сайт блог жюри бакс кейс панк пазл лайм нары соты гуру чип эго рэп хек
 `);
 
@@ -173,4 +177,4 @@ const notForStart = words(`
   слизь
 `);
 
-module.exports = { blocklist, notForComputer, notForStart, keepHomographs, knownNouns, pluralsOfTheirOwn, pluralForms };
+module.exports = { blocklist, notNouns, names, notForComputer, notForStart, keepHomographs, knownNouns, pluralsOfTheirOwn, pluralForms };

@@ -162,8 +162,8 @@ function posClass(tag) {
     if (ABBR_TAGS.some((g) => tag[g])) return 'ABBR';
     return NAME_TAGS.some((g) => tag[g]) ? 'NAME' : 'NOUN';
   }
-  if (['VERB', 'INFN', 'GRND'].includes(p)) return 'VERB';
-  if (['ADJF', 'ADJS', 'COMP', 'PRTF', 'PRTS'].includes(p)) return 'ADJ';
+  if (['VERB', 'INFN', 'PRTF', 'PRTS', 'GRND'].includes(p)) return 'VERB';
+  if (['ADJF', 'ADJS', 'COMP'].includes(p)) return 'ADJ';
   return p || 'OTHER';
 }
 
@@ -225,6 +225,8 @@ const isNomPltm = (t) => t.nomn && t.Pltm;
 // ---- Main ------------------------------------------------------------------
 function main() {
   const block = new Set(lists.blocklist.map(toKey));
+  const notNouns = new Set(lists.notNouns.map(toKey));
+  const names = new Set(lists.names.map(toKey));
   const demote = new Set(lists.notForComputer.map(toKey));
   const noStart = new Set(lists.notForStart.map(toKey));
   const known = new Set(lists.knownNouns.map(toKey));
@@ -325,6 +327,8 @@ function main() {
       drop(word, 'obscene, vulgar or slur', root ? 'root ' + upper(root) : 'listed');
       continue;
     }
+    if (names.has(key)) { drop(word, 'proper name', 'listed'); continue; }
+    if (notNouns.has(key)) { drop(word, 'other part of speech', 'listed'); continue; }
     const rs = readings(word);
     if (rs.some((g) => g.tags.some((t) => t.Obsc))) { drop(word, 'obscene, vulgar or slur', 'Obsc tag'); continue; }
     let rare = demote.has(key) ? 'reviewed as rare or odd' : '';
@@ -382,13 +386,20 @@ function main() {
     for (const g of rs) if (!['NOUN', 'NAME', 'ABBR'].includes(g.cls)) other.set(g.cls, (other.get(g.cls) || 0) + g.share);
     let top = null;
     for (const [cls, v] of [...other.entries()].sort()) if (!top || v > top[1]) top = [cls, v];
-    // A tie with an adjective reading goes against the noun (ЖИВОЙ, ЛЕВЫЙ), and
-    // a noun that only the dictionary gives must be at least half of the readings.
-    const against = top && (top[1] > share || (top[0] === 'ADJ' && top[1] >= share && ADJ_ENDING.test(key)) ||
-      (source === 'dictionary' && share < 0.5 && !ownPlural));
+    // A noun that only the dictionary gives must be at least half of the readings.
+    const against = top && (top[1] > share || (source === 'dictionary' && share < 0.5 && !ownPlural));
     if (against && !keep.has(key)) {
       drop(word, top[0] === 'ADJ' ? 'adjective or participle' : 'other part of speech',
         'mainly ' + top[0] + ' ' + top[1].toFixed(2) + ' (noun ' + share.toFixed(2) + ')');
+      continue;
+    }
+    // Participles and endearing adjectives that the frequency lists never
+    // attest as nouns (ИСТЯЗУЮЩАЯ, НИЖЕСЛЕДУЮЩЕЕ, СТАРШЕНЬКИЙ); the established
+    // ones stay (УПРАВЛЯЮЩИЙ, and adjectives used as nouns such as ЖАРКОЕ).
+    const participle = rs.some((g) => g.tags.some((t) => t.POST === 'PRTF' ||
+      (t.POST === 'ADJF' && /(еньк|оньк|[ую]ющ|[ая]щ|вш)[а-я]{2}$/.test(key))));
+    if (participle && ADJ_ENDING.test(key) && (nounScore.get(key) || 0) < MIN_DICTIONARY_SCORE && !keep.has(key)) {
+      drop(word, 'adjective or participle', 'participle or endearing adjective, not attested as a noun');
       continue;
     }
     if (!rare && RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = 'marked archaic, dialect, slang or informal';
