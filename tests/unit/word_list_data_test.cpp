@@ -232,7 +232,7 @@ TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
   for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
 }
 
-TEST_F(WordListData, PluralOnlyNounsAndModernNounsAreIn) {
+TEST_F(WordListData, PluralOnlyModernAndAdjectiveNounsAreIn) {
   const char* const expected[] = {
       // plural-only nouns, and plurals with a meaning of their own
       "ДЕНЬГИ", "ЧАСЫ", "ОЧКИ", "ВОРОТА", "ОБОИ", "ДУХИ", "ВЕСЫ", "СЛИВКИ", "ГРАБЛИ", "КЛЕЩИ",
@@ -240,7 +240,9 @@ TEST_F(WordListData, PluralOnlyNounsAndModernNounsAreIn) {
       // nouns the old noun source lacked
       "ОФИС", "ИНТЕРНЕТ", "СМАРТФОН", "НОУТБУК", "КЕТЧУП", "СУШИ",
       // nouns that are also forms of other words
-      "ТОМ", "КОМ", "УЖ",
+      "ТОМ", "КОМ", "УЖ", "МОЛОТ", "БИТА",
+      // nouns made of adjectives and participles
+      "ЖИВОТНОЕ", "МОРОЖЕНОЕ", "ЖАРКОЕ", "СТОЛОВАЯ", "НАСЕКОМОЕ", "СЛАГАЕМОЕ", "УЧЕНЫЙ", "ВОЕННЫЙ",
   };
   for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
 }

@@ -77,10 +77,15 @@ const notForComputer = words(`
 
 // Nouns kept although the analyser reads the form mainly as something else.
 // (Its likelihoods come from a corpus written without ё, and a few are
-// plainly off: it reads РОД and ПОЛЕТ mostly as verb forms.)
+// plainly off: it reads РОД and ПОЛЕТ mostly as verb forms.) Among them
+// adjectives and participles used as nouns that every adult knows as nouns,
+// which only the analyser's dictionary gives (ВОЕННЫЙ, УЧЕНЫЙ).
 const keepHomographs = words(`
   род век суть весть полёт осёл фон устав гол порт пол мак бак мята
   суши ком слагаемое вычитаемое делимое множимое
+  военный данные ученый выходной взрослый подозреваемый заключенный наличные
+  присяжный раненый управляющий пожарный нападающий пострадавший часовой
+  командующий пленный безработный осужденный чаевые гласный
   том уж
 `);
 

@@ -346,7 +346,7 @@ function main() {
     // A noun that only the dictionary gives and that is also an adjective or
     // participle of the same spelling is the adjective used as a noun (ЖИВОЙ,
     // БЕЛЫЕ); the noun list vouches for the established ones (ЖАРКОЕ).
-    if (source === 'dictionary' && rs.some((g) => g.tags.some((t) => t.POST === 'ADJF' || t.POST === 'PRTF'))) {
+    if (source === 'dictionary' && !keep.has(key) && rs.some((g) => g.tags.some((t) => t.POST === 'ADJF' || t.POST === 'PRTF'))) {
       drop(word, 'adjective or participle', 'adjective used as a noun');
       continue;
     }
@@ -512,19 +512,20 @@ function main() {
   const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
   dropCount.set('short word not known enough', shortOut);
   err('left out: ' + [...dropCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
-  // Why the words of five letters and more after line 2241 are not the
-  // computer's (2- to 4-letter words are not in the file unless it plays them).
+  // Why the five-letter words after line 2241 are not the computer's (2- to
+  // 4-letter words are not in the file unless it plays them, and it plays no
+  // longer words).
   const away = new Map();
-  for (const e of out.slice(COMPUTER5)) {
+  for (const e of out.slice(COMPUTER5).filter((x) => x.key.length === 5)) {
     let why = e.rare;
     if (!why) {
       if (e.head) why = 'known, beyond the computer\'s lines';
-      else if (e.source === 'dictionary' && !e.pltm && !known.has(e.key)) why = 'only in the dictionary, not reviewed';
+      else if (e.source === 'dictionary' && !e.pltm && !known.has(e.key) && !keep.has(e.key)) why = 'only in the dictionary, not reviewed';
       else why = 'below the frequency cut';
     }
     away.set(why, (away.get(why) || 0) + 1);
   }
-  err(`kept from the computer (after line ${COMPUTER5}): ` +
+  err(`five-letter words kept from the computer (after line ${COMPUTER5}): ` +
     [...away.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
   err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
