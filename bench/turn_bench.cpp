@@ -64,7 +64,7 @@ struct TurnSetup {
     s.ComputerWordCount = 0;
     s.SearchLength = 5;
     s.Command = CmdPass;
-    s.GameOver = 0;
+    s.GameOver = false;
   }
   // The word list scans of one turn: one per trial cell in every pass it runs.
   int scans() {

@@ -3,7 +3,7 @@
 namespace zurvo {
 
 void TForm1::FormCreate() {
-  State.CalibrationDone = 0;
+  State.CalibrationDone = false;
   // The font (fixed pitch, Cyrillic) is the canvas's own; creation sets its colours.
   canvas().setFontColor(colors::White);
   canvas().setBrushColor(colors::Navy);

@@ -96,8 +96,8 @@ void endGame(TForm1& form) {
   form.zur40();
   form.showMessage(msg::gameOver(letterCount(s.PlayerWords), letterCount(s.ComputerWords)));
   s.WordListFile.close();
-  s.GameEndedNow = 1;
-  s.GameOver = 1;
+  s.GameEndedNow = true;
+  s.GameOver = true;
 }
 
 // The no-move message stays on view for a full pause unit.
@@ -115,8 +115,8 @@ void reportNoMove(TForm1& form) {
 
 void TForm1::zurvo2() {
   GameState& s = State;
-  s.GameEndedNow = 0;
-  s.NewLetterTraced = 0;
+  s.GameEndedNow = false;
+  s.NewLetterTraced = false;
 
   if (s.Command != CmdPass) {
     zur19();

@@ -92,7 +92,6 @@ void walk(GameState& s, bool transposed, int startRow, int startCol) {
   s.ShapeCol = startCol;
   int row = s.NewRow;
   int col = s.NewColumn;
-  s.AtStart = 1;
 
   // Start step: the trial cell, then the letters drawn after it, read without a test. The
   // drawn line is followed from the start symbol up to and including its end symbol, so that
@@ -116,7 +115,6 @@ void walk(GameState& s, bool transposed, int startRow, int startCol) {
     }
   }
   Step move = start.walk;
-  s.AtStart = 0;
 
   // The letters before the trial cell, each tested, back to the word's first letter.
   for (;;) {
@@ -162,7 +160,6 @@ void walkPicture(GameState& s, bool transposed) {
   int startRow = 0, startCol = 0;
   if (!findStart(s, startRow, startCol)) return;
   for (int o = 1; o <= 4; ++o) {
-    s.Orientation = o;
     s.VerticalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dr;
     s.HorizontalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dc;
     walk(s, transposed, startRow, startCol);

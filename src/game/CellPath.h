@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "game/GameState.h"
+#include "game/Text.h"
 
 namespace zurvo {
 

@@ -4,14 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+#include <stdexcept>
 
 #include "game/Slots.h"
+#include "game/Text.h"
 #include "game/TextFile.h"
 
 namespace zurvo {
-
-using Text = std::string;
 
 // Sizes of the game's lists.
 inline constexpr int MaxTracedLetters = 10;
@@ -20,7 +19,7 @@ inline constexpr int MaxCandidates = 100;
 // A trial cell can give up to 152 five-letter records, and the reversal doubles them.
 inline constexpr int PatternCapacity = 2 * 152;
 
-// Command codes handed to the move entry.
+// Command codes handed to the move entry: the values of `Command`.
 enum CommandCode : std::int32_t {
   CmdNone = 0,
   CmdConfirm = 13,
@@ -79,15 +78,15 @@ struct GameState {
   Text TracePath;  // two digits per cell, row digit first
   std::int32_t TracedCount = 0;
   Slots<Text, MaxTracedLetters> TracedLetters;
-  std::uint8_t NewLetterTraced = 0;
-  std::int32_t Command = CmdNone;
+  bool NewLetterTraced = false;
+  CommandCode Command = CmdNone;
   Text MouseLetter;  // "0" while no letter is picked on the alphabet
   Text MarkedLetter;
   std::int32_t MarkedLetterRow = 0, MarkedLetterCol = 0;
-  std::uint8_t ShowArrowsHint = 0;
-  std::uint8_t ShowPlaceHint = 0;
-  std::uint8_t MouseTracing = 0;
-  std::uint8_t LetterChosen = 0;
+  bool ShowArrowsHint = false;
+  bool ShowPlaceHint = false;
+  bool MouseTracing = false;
+  bool LetterChosen = false;
   Text TypedLetter;
 
   // --- Played words ---
@@ -104,7 +103,7 @@ struct GameState {
   std::int32_t CandidateCount = 0;
   Text ComputerWord;
   Text ComputerPath;
-  std::uint8_t WordAccepted = 0;
+  bool WordAccepted = false;
   std::int32_t ChosenCount = 0;
   std::int32_t DrawnIndex = 0;
 
@@ -119,25 +118,23 @@ struct GameState {
   Slots<Text, 7> ShapeRows;
   std::int32_t ShapeNumber = 0;
   std::int32_t ShapeRow = 0, ShapeCol = 0;
-  std::int32_t Orientation = 0;
   std::int32_t VerticalSign = 0, HorizontalSign = 0;
-  std::uint8_t AtStart = 0;
 
   // --- Settings ---
   Text Level;  // "5" or "4"
-  std::uint8_t SoundOn = 0;
+  bool SoundOn = false;
 
   // --- Screen ---
   Text MessageLine1, MessageLine2, MessageLine3;
-  std::uint8_t RedrawLegend = 0;
+  bool RedrawLegend = false;
   std::int8_t BoardRowOffset = 0;
   std::int8_t BoardColOffset = 0;
-  std::uint8_t CalibrationDone = 0;
+  bool CalibrationDone = false;
 
   // --- Turn and game control ---
-  std::uint8_t InputEnabled = 0;
-  std::uint8_t GameOver = 0;
-  std::uint8_t GameEndedNow = 0;
+  bool InputEnabled = false;
+  bool GameOver = false;
+  bool GameEndedNow = false;
 
   // --- Pacing ---
   double PauseUnit = 0;
@@ -148,7 +145,7 @@ struct GameState {
   TextFile WordListFile;
   Text WordListLine;
   // Set by a new game that could not open the word list, so that the player is told.
-  std::uint8_t WordListMissing = 0;
+  bool WordListMissing = false;
 };
 
 }  // namespace zurvo

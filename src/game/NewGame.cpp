@@ -23,7 +23,7 @@ void TForm1::zur39() {
 
   s.WordListFile.bind(WordListName);
   s.WordListFile.reset();
-  s.WordListMissing = s.WordListFile.isOpen() ? 0 : 1;
+  s.WordListMissing = !s.WordListFile.isOpen();
   if (s.WordListMissing) {
     std::error_code ec;
     const auto folder = std::filesystem::current_path(ec);
@@ -42,22 +42,22 @@ void TForm1::zur39() {
   s.PlayerWords.fill("");
   s.ComputerWords.fill("");
   s.CandidateWords.fill("");
-  s.WordAccepted = 0;
-  s.ShowArrowsHint = 0;
-  s.ShowPlaceHint = 0;
-  s.MouseTracing = 0;
+  s.WordAccepted = false;
+  s.ShowArrowsHint = false;
+  s.ShowPlaceHint = false;
+  s.MouseTracing = false;
   s.Command = CmdNone;
   s.ComputerWordCount = 0;
   s.PlayerWordCount = 0;
   s.PlacedRow = 0;
   s.PlacedCol = 0;
   s.MouseLetter = "0";
-  s.RedrawLegend = 1;
-  s.InputEnabled = 1;
+  s.RedrawLegend = true;
+  s.InputEnabled = true;
   s.Level = "5";
   s.SearchLength = s.Level == "5" ? 5 : 4;
   s.TracedLetters.fill("");
-  s.NewLetterTraced = 0;
+  s.NewLetterTraced = false;
   s.TracePath.clear();
   s.MoveStage = 0;
   s.TracedCount = 0;
@@ -68,7 +68,7 @@ void TForm1::zur39() {
   s.MarkedLetter.clear();
   s.MarkedLetterRow = 0;
   s.MarkedLetterCol = 0;
-  s.GameOver = 0;
+  s.GameOver = false;
 }
 
 }  // namespace zurvo

@@ -30,7 +30,6 @@ class TextFile {
   void close();
 
   bool isOpen() const { return file_ != nullptr; }
-  const std::string& name() const { return name_; }
 
  private:
   int peekByte();

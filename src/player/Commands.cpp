@@ -1,13 +1,15 @@
 #include "player/Commands.h"
 
+#include "app/TForm1.h"
+
 namespace zurvo::player {
 
 namespace {
 // The legend shows the level and the sound mark, so it is drawn again with the board.
 void redrawWithLegend(TForm1& form) {
-  form.State.RedrawLegend = 1;
+  form.State.RedrawLegend = true;
   form.zur40();
-  form.State.RedrawLegend = 0;
+  form.State.RedrawLegend = false;
 }
 }  // namespace
 
@@ -36,7 +38,7 @@ void toggleLevel(TForm1& form) {
 }
 
 void toggleSound(TForm1& form) {
-  form.State.SoundOn = form.State.SoundOn ? 0 : 1;
+  form.State.SoundOn = !form.State.SoundOn;
   redrawWithLegend(form);
 }
 

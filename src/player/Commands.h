@@ -1,7 +1,9 @@
 // The actions that a control key and its box in the key legend share.
 #pragma once
 
-#include "app/TForm1.h"
+namespace zurvo {
+class TForm1;
+}  // namespace zurvo
 
 namespace zurvo::player {
 

@@ -12,7 +12,7 @@ namespace zurvo {
 
 namespace {
 
-std::int32_t commandOfKey(int key) {
+CommandCode commandOfKey(int key) {
   switch (key) {
     case keys::Enter: return CmdConfirm;
     case keys::Escape: return CmdCancel;
@@ -57,10 +57,10 @@ void TForm1::FormKeyDown(int key) {
     return;
   }
   s.Command = CmdNone;
-  s.LetterChosen = 0;
+  s.LetterChosen = false;
   s.Command = commandOfKey(key);
   if (s.Command != CmdNone) {
-    s.MouseTracing = 0;
+    s.MouseTracing = false;
     zur18();
   }
 }
@@ -68,7 +68,7 @@ void TForm1::FormKeyDown(int key) {
 void TForm1::FormKeyPress(unsigned char ch) {
   GameState& s = State;
   if (!s.InputEnabled) return;
-  s.LetterChosen = 0;
+  s.LetterChosen = false;
   switch (ch) {
     case keys::CtrlN: player::newGameCommand(*this); return;
     case keys::CtrlL: player::toggleLevel(*this); return;
@@ -77,7 +77,7 @@ void TForm1::FormKeyPress(unsigned char ch) {
   }
   if (const auto letter = letterOfChar(ch)) {
     s.TypedLetter = Text(1, *letter);
-    s.LetterChosen = 1;
+    s.LetterChosen = true;
   }
   // Command keeps the value of this key's own key-down (none for a letter key), and
   // MouseTracing stays as it was, so a letter after a word finished by clicks keeps the

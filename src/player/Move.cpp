@@ -9,7 +9,7 @@ void resetMove(GameState& s) {
   s.TracedLetters.fill("");
   s.PlacedRow = 0;
   s.PlacedCol = 0;
-  s.NewLetterTraced = 0;
+  s.NewLetterTraced = false;
 }
 
 void erasePlacedLetter(GameState& s) {
@@ -26,7 +26,7 @@ void placeLetter(GameState& s, int row, int col, char letter) {
   s.TracePath.clear();
   s.TracedCount = 0;
   s.TracedLetters.fill("");
-  s.NewLetterTraced = 0;
+  s.NewLetterTraced = false;
 }
 
 Text tracedWord(const GameState& s) {

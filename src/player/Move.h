@@ -2,7 +2,7 @@
 // share.
 #pragma once
 
-#include "app/TForm1.h"
+#include "game/GameState.h"
 
 namespace zurvo::player {
 

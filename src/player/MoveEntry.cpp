@@ -23,9 +23,9 @@ bool areNeighbours(int r1, int c1, int r2, int c2) {
 void runComputerTurn(TForm1& form) {
   struct InputBackOn {
     GameState& s;
-    ~InputBackOn() { s.InputEnabled = 1; }
+    ~InputBackOn() { s.InputEnabled = true; }
   } inputBackOn{form.State};
-  form.State.InputEnabled = 0;
+  form.State.InputEnabled = false;
   form.zurvo2();
   player::resetMove(form.State);
 }
@@ -41,7 +41,7 @@ void moveCursor(GameState& s) {
 // The typed letter goes into the cursor cell if that cell may take it; the tracing starts.
 void placeTypedLetter(TForm1& form) {
   GameState& s = form.State;
-  s.LetterChosen = 0;
+  s.LetterChosen = false;
   if (!canTakeNewLetter(s.Board, s.CursorRow, s.CursorCol)) return;
   player::placeLetter(s, s.CursorRow, s.CursorCol, s.TypedLetter[0]);
   form.zur40();
@@ -63,7 +63,7 @@ bool finishWord(TForm1& form) {
   form.pause(4);
   s.Command = CmdWordFinished;
   runComputerTurn(form);
-  return s.GameEndedNow != 0;
+  return s.GameEndedNow;
 }
 
 // Confirm in the tracing stage. The first cell may be any letter of the board; every further
@@ -87,7 +87,7 @@ bool traceStep(TForm1& form) {
   s.TracePath += cellDigits(row, col);
   ++s.TracedCount;
   s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
-  if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = 1;
+  if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = true;
   return false;
 }
 
@@ -99,7 +99,7 @@ void TForm1::zur18() {
     zur40();
     return;
   }
-  s.GameEndedNow = 0;
+  s.GameEndedNow = false;
   // Set once the step's action has run, so that the second refresh shows the step's hint.
   bool entryPassDone = false;
 
@@ -110,7 +110,7 @@ void TForm1::zur18() {
     canvas().setBrushColor(colors::Navy);
     if (s.ShowPlaceHint) {
       showMessage(msg::placeHint());
-      s.ShowPlaceHint = 0;
+      s.ShowPlaceHint = false;
       return true;
     }
     if (!s.MouseTracing) {
@@ -121,7 +121,7 @@ void TForm1::zur18() {
     if (entryPassDone) {
       if (s.MoveStage == 1 && s.MouseTracing) {
         showMessage(msg::mouseHint());
-        s.MouseTracing = 0;
+        s.MouseTracing = false;
       }
       return true;
     }
@@ -130,7 +130,7 @@ void TForm1::zur18() {
 
   if (refresh()) return;
   entryPassDone = true;
-  s.ShowArrowsHint = 1;
+  s.ShowArrowsHint = true;
 
   if (s.Command == CmdPass && s.MoveStage == 0) {
     showMessage(msg::thinkingHint());

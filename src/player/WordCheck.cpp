@@ -38,20 +38,20 @@ void TForm1::zur19() {
   const Text word = player::tracedWord(s);
 
   if (playedBefore(s, word)) {
-    s.WordAccepted = 0;
-    s.ShowArrowsHint = 0;
+    s.WordAccepted = false;
+    s.ShowArrowsHint = false;
     showMessage(msg::wordPlayedBefore(word));
     s.MoveStage = 0;
     beepIfSoundOn(RefusalBeeps);
     player::erasePlacedLetter(s);
-    s.NewLetterTraced = 0;
+    s.NewLetterTraced = false;
     // The move entry redraws the board once the computer's turn has returned.
     pause(RefusalPause);
     return;
   }
 
   if (inWordList(s, word)) {
-    s.WordAccepted = 1;
+    s.WordAccepted = true;
     ++s.PlayerWordCount;
     s.PlayerWords[s.PlayerWordCount] = word;
     player::resetMove(s);
@@ -62,8 +62,8 @@ void TForm1::zur19() {
     return;
   }
 
-  s.WordAccepted = 0;
-  s.ShowArrowsHint = 0;
+  s.WordAccepted = false;
+  s.ShowArrowsHint = false;
   showMessage(msg::wordNotInList(word));
   beepIfSoundOn(RefusalBeeps);
   player::erasePlacedLetter(s);

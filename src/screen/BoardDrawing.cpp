@@ -7,6 +7,8 @@
 
 namespace zurvo {
 
+using namespace literals;
+
 namespace {
 
 using screen::drawAtCell;
@@ -48,7 +50,7 @@ void TForm1::zur40() {
 
   c.setFontColor(colors::Yellow);
   c.setBrushColor(colors::Navy);
-  c.textOut(242, 22, w("Игрок      Компик"));
+  c.textOut(242, 22, "Игрок      Компик"_w);
   c.setFontColor(colors::White);
 
   drawWordColumn(c, s.PlayerWords, 242);
@@ -84,7 +86,7 @@ void TForm1::zur40() {
   c.setFontColor(colors::White);
   c.setBrushColor(colors::Navy);
   if (s.RedrawLegend) zur42();
-  s.RedrawLegend = 0;
+  s.RedrawLegend = false;
 
   if (!s.MarkedLetter.empty()) {
     c.setFontColor(colors::Yellow);

@@ -5,11 +5,13 @@
 
 namespace zurvo {
 
+using namespace literals;
+
 namespace {
 
 // 0xA6, the broken bar of Windows-1251, draws the vertical sides of boxes and keys.
 const Text& frameSide() {
-  static const Text line = w("¦") + Text(28, ' ') + w("¦");
+  static const Text line = "¦"_w + Text(28, ' ') + "¦"_w;
   return line;
 }
 const Text& frameEdge() {
@@ -19,7 +21,7 @@ const Text& frameEdge() {
 
 // Alphabet row `row` (0..3): eight letters from 0xC0 + 8 × row, each after a bar.
 Text alphabetRow(int row) {
-  const Text bar = w("¦");
+  const Text bar = "¦"_w;
   Text line;
   for (int k = 0; k < 8; ++k) line += bar + static_cast<char>(0xC0 + 8 * row + k);
   return line + bar;
@@ -46,9 +48,9 @@ void TForm1::zur42() {
   c.textOut(11, 506, frameEdge());
 
   c.textOut(11, 154, " ----- ----- ----- ");
-  c.textOut(11, 176, w("¦^New ¦ Esc ¦Space¦"));
+  c.textOut(11, 176, "¦^New ¦ Esc ¦Space¦"_w);
   c.textOut(11, 198, " ----- - --- ----- ");
-  c.textOut(11, 220, w("¦^Sound ¦^Level ") + s.Level + w(" ¦"));
+  c.textOut(11, 220, "¦^Sound ¦^Level "_w + s.Level + " ¦"_w);
   c.textOut(11, 242, " ------- --------- ");
 
   c.setFontColor(s.SoundOn ? colors::Lime : colors::Red);

@@ -2,12 +2,12 @@
 
 #include "platform/Encoding.h"
 
+using namespace zurvo::literals;
+
 namespace zurvo::msg {
 
 namespace {
-Message make(std::string_view l1, std::string_view l2, std::string_view l3) {
-  return {w(l1), w(l2), w(l3)};
-}
+Message make(Text l1, Text l2, Text l3) { return {std::move(l1), std::move(l2), std::move(l3)}; }
 }  // namespace
 
 const Text& blankLine() {
@@ -24,83 +24,82 @@ Text padded(const Text& text) {
 const Message& welcome() {
   // The credit mark gives the year and the licence; the credit line says what the game is and
   // where its rules are described (the manual page zurvo(6) that the package installs).
-  static const Message m = make(" Игра \"Зурво\". Если у Вас ", "нет слова- пробел. ©26 MIT",
-                                " Игра в слова. man zurvo  ");
+  static const Message m = make(" Игра \"Зурво\". Если у Вас "_w, "нет слова- пробел. ©26 MIT"_w,
+                                " Игра в слова. man zurvo  "_w);
   return m;
 }
 
 const Message& wordListMissing() {
-  static const Message m = make(" Словарь ZURVOD.TXT не    ", " найден в текущей папке.  ",
-                                " Выход из игры - Esc.     ");
+  static const Message m = make(" Словарь ZURVOD.TXT не    "_w, " найден в текущей папке.  "_w, " Выход из игры - Esc.     "_w);
   return m;
 }
 
 const Message& pleaseWait() {
-  static const Message m = {blankLine(), w(" Пожалуйста подождите...  "), blankLine()};
+  static const Message m = {blankLine(), " Пожалуйста подождите...  "_w, blankLine()};
   return m;
 }
 
 const Message& arrowsHint() {
   static const Message m =
-      make("   Стрелками выбирайте    ", "    место для буквы и     ", "       нажмите её.        ");
+      make("   Стрелками выбирайте    "_w, "    место для буквы и     "_w, "       нажмите её.        "_w);
   return m;
 }
 
 const Message& confirmKeysHint() {
   static const Message m =
-      make(" Нажимайте Enter последо- ", "вательно  на буквах Вашего", "слова. На последней- 2раза");
+      make(" Нажимайте Enter последо- "_w, "вательно  на буквах Вашего"_w, "слова. На последней- 2раза"_w);
   return m;
 }
 
 const Message& mouseHint() {
   static const Message m =
-      make(" Щелкайте мышью последо-  ", "вательно на буквах Вашего ", "слова. На последней- 2раза");
+      make(" Щелкайте мышью последо-  "_w, "вательно на буквах Вашего "_w, "слова. На последней- 2раза"_w);
   return m;
 }
 
 const Message& placeHint() {
   static const Message m =
-      make(" Теперь поместите отме-   ", " ченную букву на поле в   ", " нужное место.            ");
+      make(" Теперь поместите отме-   "_w, " ченную букву на поле в   "_w, " нужное место.            "_w);
   return m;
 }
 
 const Message& thinkingHint() {
-  static const Message m = {blankLine(), w("   Компьютер думает...    "), blankLine()};
+  static const Message m = {blankLine(), "   Компьютер думает...    "_w, blankLine()};
   return m;
 }
 
 const Message& checkingHint() {
-  static const Message m = {blankLine(), w("  Слово проверяется...    "), blankLine()};
+  static const Message m = {blankLine(), "  Слово проверяется...    "_w, blankLine()};
   return m;
 }
 
 const Message& noMove() {
-  static const Message m = {w(" Компьютер:              "), w(" у меня нет хода.        "),
+  static const Message m = {" Компьютер:              "_w, " у меня нет хода.        "_w,
                             Text(25, ' ')};
   return m;
 }
 
 namespace {
 // " Слово " and the word, padded to a whole line.
-Text wordLine(std::string_view prefixUtf8, const Text& word) { return padded(w(prefixUtf8) + word); }
+Text wordLine(std::string_view prefix, const Text& word) { return padded(Text(prefix) + word); }
 }  // namespace
 
 Message wordPlayedBefore(const Text& word) {
-  return {wordLine(" Слово ", word), w(" уже было !               "), blankLine()};
+  return {wordLine(" Слово "_w, word), " уже было !               "_w, blankLine()};
 }
 
 Message wordAccepted(const Text& word) {
-  return {wordLine(" Слово ", word), w(" есть в словаре.          "), w(" Компьютер думает...      ")};
+  return {wordLine(" Слово "_w, word), " есть в словаре.          "_w, " Компьютер думает...      "_w};
 }
 
 Message wordNotInList(const Text& word) {
-  return {wordLine(" Слова ", word), w(" нет  в словаре.          "), blankLine()};
+  return {wordLine(" Слова "_w, word), " нет  в словаре.          "_w, blankLine()};
 }
 
 Message gameOver(int playerLetters, int computerLetters) {
-  return {w(" Конец игры. Выход - Esc. "),
-          w(" Игрок - букв ") + std::to_string(playerLetters) + " .    ",
-          w(" Компьютер - букв ") + std::to_string(computerLetters) + " .  "};
+  return {" Конец игры. Выход - Esc. "_w,
+          " Игрок - букв "_w + std::to_string(playerLetters) + " .    ",
+          " Компьютер - букв "_w + std::to_string(computerLetters) + " .  "};
 }
 
 }  // namespace zurvo::msg

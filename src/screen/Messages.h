@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/GameState.h"
+#include "game/Text.h"
 
 namespace zurvo::msg {
 

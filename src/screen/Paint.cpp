@@ -5,11 +5,11 @@
 namespace zurvo {
 
 void TForm1::FormPaint() {
-  State.RedrawLegend = 1;
+  State.RedrawLegend = true;
   zur40();
-  State.RedrawLegend = 0;
+  State.RedrawLegend = false;
   if (!State.CalibrationDone) zur41();
-  State.CalibrationDone = 1;
+  State.CalibrationDone = true;
 }
 
 }  // namespace zurvo

@@ -307,7 +307,7 @@ class Monkey {
     for (int r = 1; r <= 7; ++r) before_.rows.push_back(state().Board.row(r));
     before_.playerWords = state().PlayerWordCount;
     before_.computerWords = state().ComputerWordCount;
-    before_.gameOver = state().GameOver != 0;
+    before_.gameOver = state().GameOver;
   }
 
   bool afterEvent() {

@@ -25,7 +25,7 @@ struct Turn {
     s.CursorRow = 2;
     s.CursorCol = 2;
     s.MouseLetter = "0";
-    s.InputEnabled = 0;  // the move entry clears it around the turn
+    s.InputEnabled = false;  // the move entry clears it around the turn
     s.WordListFile.bind("ZURVOD.TXT");
   }
   void run() {
@@ -74,19 +74,19 @@ TEST(ComputerTurn, RefusedWordEndsTheTurnBeforeAnySearch) {
   t.s.TracedCount = 2;
   t.s.TracedLetters[1] = w("Ъ");
   t.s.TracedLetters[2] = w("А");
-  t.s.NewLetterTraced = 1;
+  t.s.NewLetterTraced = true;
   t.s.Command = CmdWordFinished;
-  t.s.WordAccepted = 0;
+  t.s.WordAccepted = false;
   t.run();
   EXPECT_TRUE(t.progress().empty());
   EXPECT_TRUE(t.s.ComputerWord.empty());
-  EXPECT_EQ(t.s.GameOver, 0);
-  EXPECT_EQ(t.s.GameEndedNow, 0);
+  EXPECT_EQ(t.s.GameOver, false);
+  EXPECT_EQ(t.s.GameEndedNow, false);
 }
 
 TEST(ComputerTurn, FullFieldEndsTheGameWithTheLetterCounts) {
   Turn t({"БА"}, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТУФ", "ХЦЧШЩ"});
-  t.s.SoundOn = 1;
+  t.s.SoundOn = true;
   t.s.PlayerWords[1] = w("АБВ");
   t.s.PlayerWords[2] = w("ГД");
   t.s.PlayerWords[4] = w("ЕЖЗИК");  // after the first empty slot: not counted
@@ -103,14 +103,14 @@ TEST(ComputerTurn, FullFieldEndsTheGameWithTheLetterCounts) {
   EXPECT_EQ(t.f.canvas.textAt(33, 462, 21), t.s.MessageLine2);
   EXPECT_EQ(t.f.canvas.textAt(33, 484, 24), t.s.MessageLine3);
   EXPECT_FALSE(t.s.WordListFile.isOpen());
-  EXPECT_EQ(t.s.GameOver, 1);
-  EXPECT_EQ(t.s.GameEndedNow, 1);
+  EXPECT_EQ(t.s.GameOver, true);
+  EXPECT_EQ(t.s.GameEndedNow, true);
   EXPECT_EQ(t.f.beeper.beeps, 0);
 }
 
 TEST(ComputerTurn, FallsBackToTwoLettersWithTheProgressLineRunFourTimes) {
   Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
-  t.s.GameEndedNow = 1;
+  t.s.GameEndedNow = true;
   t.run();
   EXPECT_EQ(t.progress(), fullPasses(4));
   // Every mark is shown at once, and the colours are white on navy again afterwards.
@@ -126,8 +126,8 @@ TEST(ComputerTurn, FallsBackToTwoLettersWithTheProgressLineRunFourTimes) {
   EXPECT_EQ(t.s.ComputerWord, w("БА"));
   EXPECT_EQ(t.s.ComputerPath, "3444");
   EXPECT_EQ(t.s.SearchLength, 5);
-  EXPECT_EQ(t.s.GameEndedNow, 0);
-  EXPECT_EQ(t.s.GameOver, 0);
+  EXPECT_EQ(t.s.GameEndedNow, false);
+  EXPECT_EQ(t.s.GameOver, false);
 }
 
 TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
@@ -138,7 +138,7 @@ TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
   for (const Case c : {Case{"no fitting word", true}, Case{"no word list", false}}) {
     SCOPED_TRACE(c.name);
     Turn t({"ЯЯЯ"}, {".....", ".....", "..А..", ".....", "....."}, c.withList);
-    t.s.SoundOn = 1;
+    t.s.SoundOn = true;
     t.s.PlayerWords[1] = w("ЖУК");
     t.run();
     EXPECT_EQ(t.progress(), fullPasses(4));
@@ -152,8 +152,8 @@ TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
     EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
     EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
     EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 0 .  "));
-    EXPECT_EQ(t.s.GameOver, 1);
-    EXPECT_EQ(t.s.GameEndedNow, 1);
+    EXPECT_EQ(t.s.GameOver, true);
+    EXPECT_EQ(t.s.GameEndedNow, true);
     EXPECT_EQ(t.f.beeper.beeps, 0);
   }
 }
@@ -195,7 +195,7 @@ TEST(ComputerTurn, NeverPlaysTheStartWordOrAPlayedWord) {
   t.s.ComputerWords[1] = w("БД");
   t.run();
   EXPECT_EQ(t.progress(), fullPasses(4));
-  EXPECT_EQ(t.s.GameOver, 1);
+  EXPECT_EQ(t.s.GameOver, true);
 }
 
 TEST(ComputerTurn, LevelDecidesTheLongestWord) {
@@ -226,8 +226,8 @@ TEST(ComputerTurn, MoveIntoTheLastEmptyCellEndsTheGame) {
   EXPECT_EQ(t.s.MessageLine1, w(" Конец игры. Выход - Esc. "));
   EXPECT_EQ(t.s.MessageLine2, w(" Игрок - букв 3 .    "));
   EXPECT_EQ(t.s.MessageLine3, w(" Компьютер - букв 2 .  "));
-  EXPECT_EQ(t.s.GameOver, 1);
-  EXPECT_EQ(t.s.GameEndedNow, 1);
+  EXPECT_EQ(t.s.GameOver, true);
+  EXPECT_EQ(t.s.GameEndedNow, true);
 }
 
 TEST(ComputerTurn, BeepsTwiceBeforeAndSixTimesAfterAMoveOnlyWithSound) {

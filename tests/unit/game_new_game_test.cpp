@@ -55,25 +55,25 @@ TEST(NewGame, FreshStateAfterCreation) {
   EXPECT_EQ(s.MarkedLetter, "");
   EXPECT_EQ(s.MarkedLetterRow, 0);
   EXPECT_EQ(s.MarkedLetterCol, 0);
-  EXPECT_EQ(s.WordAccepted, 0);
-  EXPECT_EQ(s.NewLetterTraced, 0);
-  EXPECT_EQ(s.ShowArrowsHint, 0);
-  EXPECT_EQ(s.ShowPlaceHint, 0);
-  EXPECT_EQ(s.MouseTracing, 0);
-  EXPECT_EQ(s.GameOver, 0);
-  EXPECT_EQ(s.RedrawLegend, 1);
-  EXPECT_EQ(s.InputEnabled, 1);
+  EXPECT_EQ(s.WordAccepted, false);
+  EXPECT_EQ(s.NewLetterTraced, false);
+  EXPECT_EQ(s.ShowArrowsHint, false);
+  EXPECT_EQ(s.ShowPlaceHint, false);
+  EXPECT_EQ(s.MouseTracing, false);
+  EXPECT_EQ(s.GameOver, false);
+  EXPECT_EQ(s.RedrawLegend, true);
+  EXPECT_EQ(s.InputEnabled, true);
   EXPECT_EQ(s.Level, "5");
   EXPECT_EQ(s.SearchLength, 5);
   // Values that hold for the whole run, set by the window's creation.
   EXPECT_EQ(s.BoardRowOffset, -1);
   EXPECT_EQ(s.BoardColOffset, 3);
-  EXPECT_EQ(s.CalibrationDone, 0);
-  EXPECT_EQ(s.SoundOn, 0);
+  EXPECT_EQ(s.CalibrationDone, false);
+  EXPECT_EQ(s.SoundOn, false);
   EXPECT_EQ(s.PauseUnit, 0);
   // The list is closed again, and nobody is told of a missing list.
   EXPECT_FALSE(s.WordListFile.isOpen());
-  EXPECT_EQ(s.WordListMissing, 0);
+  EXPECT_EQ(s.WordListMissing, false);
 }
 
 struct DrawCase {
@@ -132,8 +132,8 @@ TEST(NewGame, MissingWordListLeavesAnEdgeCharacterInRowFour) {
   const GameState& s = win.form.State;
   EXPECT_EQ(s.Board.row(4), "ee    e");
   EXPECT_EQ(s.StartWord, "");
-  EXPECT_EQ(s.WordListMissing, 1);
-  EXPECT_EQ(s.InputEnabled, 1);
+  EXPECT_EQ(s.WordListMissing, true);
+  EXPECT_EQ(s.InputEnabled, true);
 }
 
 TEST(NewGame, ShortFileGivesAnEmptyStartWord) {
@@ -142,7 +142,7 @@ TEST(NewGame, ShortFileGivesAnEmptyStartWord) {
   win.form.FormCreate();
   EXPECT_EQ(win.form.State.StartWord, "");
   EXPECT_EQ(win.form.State.Board.row(4), "ee    e");
-  EXPECT_EQ(win.form.State.WordListMissing, 0);
+  EXPECT_EQ(win.form.State.WordListMissing, false);
 }
 
 TEST(NewGame, SecondGameResetsTheGameButKeepsTheRunSettings) {
@@ -160,13 +160,13 @@ TEST(NewGame, SecondGameResetsTheGameButKeepsTheRunSettings) {
   s.TracePath = "3343";
   s.TracedCount = 2;
   s.TracedLetters[1] = w("С");
-  s.GameOver = 1;
-  s.InputEnabled = 0;
+  s.GameOver = true;
+  s.InputEnabled = false;
   s.Level = "4";
   s.SearchLength = 2;
-  s.SoundOn = 1;
+  s.SoundOn = true;
   s.PauseUnit = 25;
-  s.CalibrationDone = 1;
+  s.CalibrationDone = true;
   s.ComputerWord = w("КОТ");
   s.ComputerPath = "424344";
   s.MessageLine1 = "keep";
@@ -182,14 +182,14 @@ TEST(NewGame, SecondGameResetsTheGameButKeepsTheRunSettings) {
   EXPECT_EQ(s.TracePath, "");
   EXPECT_EQ(s.TracedCount, 0);
   EXPECT_EQ(s.TracedLetters[1], "");
-  EXPECT_EQ(s.GameOver, 0);
-  EXPECT_EQ(s.InputEnabled, 1);
+  EXPECT_EQ(s.GameOver, false);
+  EXPECT_EQ(s.InputEnabled, true);
   EXPECT_EQ(s.Level, "5");
   EXPECT_EQ(s.SearchLength, 5);
   // Left as they were.
-  EXPECT_EQ(s.SoundOn, 1);
+  EXPECT_EQ(s.SoundOn, true);
   EXPECT_EQ(s.PauseUnit, 25);
-  EXPECT_EQ(s.CalibrationDone, 1);
+  EXPECT_EQ(s.CalibrationDone, true);
   EXPECT_EQ(s.ComputerWord, w("КОТ"));
   EXPECT_EQ(s.ComputerPath, "424344");
   EXPECT_EQ(s.MessageLine1, "keep");

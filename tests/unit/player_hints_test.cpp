@@ -70,7 +70,7 @@ TEST(EntryHints, WordWithoutThePlacedLetter) {
     EXPECT_EQ(g.row(3), "     ");
     EXPECT_TRUE(g.panelShows(msg::mouseHint()));
     // The flag stays until a key with a command clears it.
-    EXPECT_EQ(g.s.MouseTracing, 1);
+    EXPECT_EQ(g.s.MouseTracing, true);
     g.key(keys::Up);
     EXPECT_TRUE(g.panelShows(msg::arrowsHint()));
   }

@@ -42,15 +42,15 @@ TEST(KeyPressLetters, EveryCharacterGivesItsLetterOrNone) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == keys::CtrlN || c == keys::CtrlL || c == keys::CtrlS) continue;
     g.s.TypedLetter = "?";
-    g.s.LetterChosen = 1;
+    g.s.LetterChosen = true;
     g.form.FormKeyPress(c);
     const auto it = expected.find(c);
     if (it == expected.end()) {
       EXPECT_EQ(g.s.TypedLetter, "?") << "character " << ch;
-      EXPECT_EQ(g.s.LetterChosen, 0) << "character " << ch;
+      EXPECT_EQ(g.s.LetterChosen, false) << "character " << ch;
     } else {
       EXPECT_EQ(g.s.TypedLetter, it->second) << "character " << ch;
-      EXPECT_EQ(g.s.LetterChosen, 1) << "character " << ch;
+      EXPECT_EQ(g.s.LetterChosen, true) << "character " << ch;
     }
   }
 }
@@ -76,7 +76,7 @@ TEST(KeyPressLetters, LatinAndRussianLayoutsPlaceTheSameLetter) {
 struct KeyDownCase {
   const char* name;
   int key;
-  std::int32_t command;
+  CommandCode command;
   friend void PrintTo(const KeyDownCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -87,12 +87,12 @@ class KeyDownTable : public ::testing::TestWithParam<KeyDownCase> {};
 TEST_P(KeyDownTable, SetsTheCommand) {
   PlayerGame g;
   g.place(3, 3, "С");
-  g.s.MouseTracing = 1;
-  g.s.Command = 99;
+  g.s.MouseTracing = true;
+  g.s.Command = static_cast<CommandCode>(99);  // no command of the game
   g.key(GetParam().key);
   EXPECT_EQ(g.s.Command, GetParam().command);
   // A key with a command hands it to the move entry with the keyboard hints.
-  EXPECT_EQ(g.s.MouseTracing, GetParam().command == CmdNone ? 1 : 0);
+  EXPECT_EQ(g.s.MouseTracing, GetParam().command == CmdNone);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,24 +134,24 @@ TEST(KeyDown, EscInThePlacingStageClosesTheListAndEndsTheProgram) {
 
 TEST(KeyDown, EscAfterTheEndOfTheGameEndsTheProgram) {
   PlayerGame g;
-  g.s.GameOver = 1;
+  g.s.GameOver = true;
   g.key(keys::Escape);
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
 TEST(KeyHandlers, IgnoreEverythingWhileInputIsShutOff) {
   PlayerGame g;
-  g.s.InputEnabled = 0;
-  g.s.Command = 99;
+  g.s.InputEnabled = false;
+  g.s.Command = static_cast<CommandCode>(99);  // no command of the game
   g.win.canvas.clearLog();
   for (int k : {keys::Escape, keys::Enter, keys::Right, keys::Space}) g.key(k);
   for (unsigned char c : {keys::CtrlN, keys::CtrlL, keys::CtrlS, static_cast<unsigned char>('f')})
     g.form.FormKeyPress(c);
   EXPECT_EQ(g.win.lifecycle.ended, 0);
-  EXPECT_EQ(g.s.Command, 99);
+  EXPECT_EQ(g.s.Command, static_cast<CommandCode>(99));
   EXPECT_EQ(g.s.Level, "5");
-  EXPECT_EQ(g.s.SoundOn, 0);
-  EXPECT_EQ(g.s.LetterChosen, 0);
+  EXPECT_EQ(g.s.SoundOn, false);
+  EXPECT_EQ(g.s.LetterChosen, false);
   EXPECT_TRUE(g.win.canvas.ops.empty());
 }
 
@@ -167,10 +167,10 @@ TEST(KeyPress, CommandCharactersOfEnterEscSpaceDoNothing) {
 // A letter typed right after a word finished with clicks keeps the mouse hints.
 TEST(KeyPress, LetterKeepsTheMouseTracingFlag) {
   PlayerGame g;
-  g.s.MouseTracing = 1;
+  g.s.MouseTracing = true;
   g.place(3, 3, "С");
   EXPECT_TRUE(g.panelShows(msg::mouseHint()));
-  EXPECT_EQ(g.s.MouseTracing, 0);  // showing the mouse hint clears it
+  EXPECT_EQ(g.s.MouseTracing, false);  // showing the mouse hint clears it
 }
 
 TEST(KeyPress, LevelTogglesAndRedrawsTheLegend) {
@@ -179,7 +179,7 @@ TEST(KeyPress, LevelTogglesAndRedrawsTheLegend) {
   g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "4");
   EXPECT_EQ(g.s.SearchLength, 4);
-  EXPECT_EQ(g.s.RedrawLegend, 0);
+  EXPECT_EQ(g.s.RedrawLegend, false);
   g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "5");
   EXPECT_EQ(g.s.SearchLength, 5);
@@ -193,7 +193,7 @@ TEST(KeyPress, LevelTogglesAndRedrawsTheLegend) {
 TEST(KeyPress, LevelAfterAGameWithoutMoveRestartsTheSearchLength) {
   PlayerGame g;
   g.s.SearchLength = 2;
-  g.s.GameOver = 1;
+  g.s.GameOver = true;
   g.form.FormKeyPress(keys::CtrlL);
   EXPECT_EQ(g.s.Level, "4");
   EXPECT_EQ(g.s.SearchLength, 4);
@@ -202,18 +202,18 @@ TEST(KeyPress, LevelAfterAGameWithoutMoveRestartsTheSearchLength) {
 TEST(KeyPress, SoundTogglesAndOutlivesANewGame) {
   PlayerGame g;
   g.form.FormKeyPress(keys::CtrlS);
-  EXPECT_EQ(g.s.SoundOn, 1);
+  EXPECT_EQ(g.s.SoundOn, true);
   g.form.FormKeyPress(keys::CtrlN);
-  EXPECT_EQ(g.s.SoundOn, 1);
+  EXPECT_EQ(g.s.SoundOn, true);
   g.form.FormKeyPress(keys::CtrlS);
-  EXPECT_EQ(g.s.SoundOn, 0);
+  EXPECT_EQ(g.s.SoundOn, false);
 }
 
 TEST(KeyPress, NewGameInTheTracingStageDropsTheMove) {
   PlayerGame g;
   g.place(3, 3, "С");
   g.confirm(3, 3);
-  g.s.GameOver = 0;
+  g.s.GameOver = false;
   g.win.canvas.clearLog();
   g.form.FormKeyPress(keys::CtrlN);
   EXPECT_EQ(g.s.MoveStage, 0);
@@ -237,9 +237,9 @@ TEST(KeyPress, NewGameInTheTracingStageDropsTheMove) {
 
 TEST(KeyPress, NewGameAfterTheEndAcceptsInputAgain) {
   PlayerGame g;
-  g.s.GameOver = 1;
+  g.s.GameOver = true;
   g.form.FormKeyPress(keys::CtrlN);
-  EXPECT_EQ(g.s.GameOver, 0);
+  EXPECT_EQ(g.s.GameOver, false);
   g.place(3, 3, "С");
   EXPECT_EQ(g.s.MoveStage, 1);
 }

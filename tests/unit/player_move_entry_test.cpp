@@ -43,11 +43,11 @@ TEST_P(EntryStateTable, GivesTheNextState) {
   EXPECT_EQ(g.row(4), "КОШКА");
   EXPECT_EQ(g.s.CursorRow, GetParam().cursorRow);
   EXPECT_EQ(g.s.CursorCol, GetParam().cursorCol);
-  EXPECT_EQ(g.s.InputEnabled, 1);
+  EXPECT_EQ(g.s.InputEnabled, true);
   EXPECT_EQ(g.win.lifecycle.ended, 0);
   if (g.s.MoveStage == 0) {
     EXPECT_EQ(g.s.PlacedRow, 0);
-    EXPECT_EQ(g.s.NewLetterTraced, 0);
+    EXPECT_EQ(g.s.NewLetterTraced, false);
     EXPECT_EQ(g.s.TracedLetters[1], "");
   }
 }
@@ -136,19 +136,19 @@ TEST(EntryStateTable, PassGoesToTheComputerWithTheThinkingHint) {
   EXPECT_TRUE(g.drew(33, 462, msg::thinkingHint().line2));
   EXPECT_EQ(g.s.Command, CmdPass);
   EXPECT_EQ(g.s.MoveStage, 0);
-  EXPECT_EQ(g.s.InputEnabled, 1);
+  EXPECT_EQ(g.s.InputEnabled, true);
 }
 
 TEST(EntryStateTable, FinishedWordGoesToTheComputerWithTheCheckingHint) {
   PlayerGame g;
   tracingSO(g);
   EXPECT_TRUE(g.handsWordOver([&] { g.confirm(4, 3); }));
-  EXPECT_EQ(g.s.InputEnabled, 1);
+  EXPECT_EQ(g.s.InputEnabled, true);
 }
 
 TEST(EntryStateTable, AfterTheEndEveryInputOnlyRedraws) {
   PlayerGame g;
-  g.s.GameOver = 1;
+  g.s.GameOver = true;
   g.moveCursor(3, 3);
   g.win.canvas.clearLog();
   for (int k : {keys::Right, keys::Enter, keys::Space, keys::Down}) g.key(k);
@@ -199,7 +199,7 @@ TEST(EntryExample, TracesСОКAndHandsItOn) {
   EXPECT_EQ(g.s.TracedLetters[2], w("О"));
   EXPECT_EQ(g.s.TracedLetters[3], w("К"));
   EXPECT_EQ(g.s.TracedLetters[4], "");
-  EXPECT_EQ(g.s.NewLetterTraced, 1);
+  EXPECT_EQ(g.s.NewLetterTraced, true);
   g.confirm(4, 4);  // not a neighbour of (4, 2)
   g.confirm(4, 3);  // already in the path
   EXPECT_EQ(g.s.TracePath, "334342");
@@ -213,7 +213,7 @@ TEST(EntryExample, ThePlacedLetterMayStandAnywhereInTheWord) {
   g.place(3, 3, "С");
   g.confirmCells({{4, 2}, {4, 3}, {3, 3}});
   EXPECT_EQ(g.s.TracePath, "424333");
-  EXPECT_EQ(g.s.NewLetterTraced, 1);
+  EXPECT_EQ(g.s.NewLetterTraced, true);
   EXPECT_EQ(player::tracedWord(g.s), w("КОС"));
 }
 

@@ -156,7 +156,7 @@ TEST(TurnFlow, PassShowsThinkingClearsTheProgressLineAndPauses) {
       firstMark = static_cast<int>(i);
   ASSERT_GT(firstMark, cleared);
   EXPECT_EQ(starsBetween(c, cleared, firstMark), StarsAt4);
-  EXPECT_EQ(g.s.InputEnabled, 1);
+  EXPECT_EQ(g.s.InputEnabled, true);
 }
 
 // The computer answers a pass with a move next to the start word; the list's only other
@@ -165,7 +165,7 @@ TEST(TurnFlow, ComputerAnswersAPass) {
   PlayerGame g("КОШКА", {"КО"});
   g.key(keys::Space);
   EXPECT_EQ(g.s.ComputerWords[1], w("КО"));
-  EXPECT_EQ(g.s.GameOver, 0);
+  EXPECT_EQ(g.s.GameOver, false);
   EXPECT_EQ(g.s.MoveStage, 0);
   EXPECT_TRUE(g.panelShows(msg::arrowsHint()));
 }
@@ -173,7 +173,7 @@ TEST(TurnFlow, ComputerAnswersAPass) {
 TEST(TurnFlow, ComputerWithoutMoveEndsTheGameAndOnlyEscEndsTheProgram) {
   PlayerGame g;
   g.key(keys::Space);
-  EXPECT_EQ(g.s.GameOver, 1);
+  EXPECT_EQ(g.s.GameOver, true);
   const msg::Message end = msg::gameOver(0, 0);
   EXPECT_EQ(g.s.MessageLine1, end.line1);
   EXPECT_EQ(g.s.MessageLine2, end.line2);
@@ -190,7 +190,7 @@ TEST(TurnFlow, FailedTurnGivesInputBack) {
   PlayerGame g("КОШКА", {"КО"});
   g.win.random.failNext = true;
   EXPECT_THROW(g.key(keys::Space), std::runtime_error);
-  EXPECT_EQ(g.s.InputEnabled, 1);
+  EXPECT_EQ(g.s.InputEnabled, true);
   g.win.random.failNext = false;
   g.key(keys::Space);
   EXPECT_EQ(g.s.ComputerWords[1], w("КО"));

@@ -18,7 +18,7 @@ void traceSOK(PlayerGame& g) {
   g.place(3, 3, "С");
   g.confirmCells({{3, 3}, {4, 3}, {4, 2}});
   g.s.Command = CmdWordFinished;
-  g.s.InputEnabled = 0;
+  g.s.InputEnabled = false;
 }
 
 enum class Outcome { Accepted, PlayedBefore, NotInList };
@@ -66,7 +66,7 @@ TEST_P(WordCheckOutcome, PanelBoardBeepsAndLists) {
   EXPECT_EQ(g.win.canvas.textAt(33, 484, 26), g.s.MessageLine3);
 
   const bool accepted = c.outcome == Outcome::Accepted;
-  EXPECT_EQ(g.s.WordAccepted, accepted ? 1 : 0);
+  EXPECT_EQ(g.s.WordAccepted, accepted);
   EXPECT_EQ(g.win.beeper.beeps, !accepted && soundOn ? 4 : 0);
   EXPECT_EQ(g.s.PlayerWordCount, wordsBefore + (accepted ? 1 : 0));
   if (accepted) EXPECT_EQ(g.s.PlayerWords[g.s.PlayerWordCount], word);
@@ -75,9 +75,9 @@ TEST_P(WordCheckOutcome, PanelBoardBeepsAndLists) {
   EXPECT_EQ(g.row(3), accepted ? " С   " : "     ");
   EXPECT_EQ(g.row(4), "КОШКА");
   // Refusals keep their message until the next command.
-  EXPECT_EQ(g.s.ShowArrowsHint, accepted ? 1 : 0);
+  EXPECT_EQ(g.s.ShowArrowsHint, accepted);
   EXPECT_EQ(g.s.MoveStage, 0);
-  EXPECT_EQ(g.s.NewLetterTraced, 0);
+  EXPECT_EQ(g.s.NewLetterTraced, false);
   if (c.outcome != Outcome::PlayedBefore) {
     EXPECT_EQ(g.s.TracePath, "");
     EXPECT_EQ(g.s.TracedCount, 0);
@@ -143,7 +143,7 @@ TEST(WordCheck, FindsAWordOnTheListsLastLine) {
   }
   traceSOK(g);
   g.form.zur19();
-  EXPECT_EQ(g.s.WordAccepted, 1);
+  EXPECT_EQ(g.s.WordAccepted, true);
   // The scan stops at the match and leaves the file open.
   EXPECT_EQ(g.s.WordListLine, w("СОК"));
   EXPECT_TRUE(g.s.WordListFile.isOpen());
@@ -156,7 +156,7 @@ TEST(WordCheck, ReadsTheListAfreshEachTime) {
   for (int i = 0; i < 10; ++i) g.s.WordListFile.readLine(g.s.WordListLine);
   traceSOK(g);
   g.form.zur19();
-  EXPECT_EQ(g.s.WordAccepted, 1);
+  EXPECT_EQ(g.s.WordAccepted, true);
 }
 
 TEST(WordCheck, WithoutTheWordListEveryWordIsRefused) {
@@ -164,7 +164,7 @@ TEST(WordCheck, WithoutTheWordListEveryWordIsRefused) {
   std::filesystem::remove("ZURVOD.TXT");
   traceSOK(g);
   g.form.zur19();
-  EXPECT_EQ(g.s.WordAccepted, 0);
+  EXPECT_EQ(g.s.WordAccepted, false);
   EXPECT_EQ(g.s.MessageLine2, w(" нет  в словаре.          "));
   EXPECT_EQ(g.row(3), "     ");
 }

@@ -126,15 +126,15 @@ TEST_F(ScreenTest, MessageLinesAndVersionLineWhiteOnNavy) {
 }
 
 TEST_F(ScreenTest, LegendOnlyWhenAskedForAndTheRequestIsCleared) {
-  state().RedrawLegend = 0;
+  state().RedrawLegend = false;
   win.form.zur40();
   EXPECT_EQ(canvas().at(11, 176).ch, ' ');
   EXPECT_TRUE(canvas().lines.empty());
 
-  state().RedrawLegend = 1;
+  state().RedrawLegend = true;
   win.form.zur40();
   EXPECT_EQ(canvas().textAt(11, 176, 19), w("¦^New ¦ Esc ¦Space¦"));
-  EXPECT_EQ(state().RedrawLegend, 0);
+  EXPECT_EQ(state().RedrawLegend, false);
 }
 
 TEST_F(ScreenTest, MarkedLetterStaysHighlightedOverTheRedrawnAlphabet) {
@@ -142,7 +142,7 @@ TEST_F(ScreenTest, MarkedLetterStaysHighlightedOverTheRedrawnAlphabet) {
   state().MarkedLetter = w("Ж");
   state().MarkedLetterRow = 0;
   state().MarkedLetterCol = 15;
-  state().RedrawLegend = 1;
+  state().RedrawLegend = true;
   win.form.zur40();
   EXPECT_EQ(canvas().at(165, 286).ch, w("Ж")[0]);
   EXPECT_EQ(lookAt(canvas(), 165, 286), YellowOnPurple);

@@ -61,7 +61,7 @@ class LegendSettings : public ScreenTest, public ::testing::WithParamInterface<S
 TEST_P(LegendSettings, LevelAndSoundMarkFollowTheSettings) {
   state().Level = GetParam().level;
   state().SoundOn = static_cast<std::uint8_t>(GetParam().soundOn);
-  state().RedrawLegend = 1;
+  state().RedrawLegend = true;
   win.form.zur40();
   EXPECT_EQ(canvas().textAt(11, 220, 19), w(GetParam().line220));
   EXPECT_EQ(canvas().at(22, 220).ch, '^');
