@@ -1,128 +1,246 @@
-// One computer's turn, searched in full (every pass down to the length where a move is found),
-// without pauses or drawing: the canvas discards everything and PauseUnit 0 makes every pause
-// one star. Beside each turn, "Baseline" reads the first 2241 lines of the word list as many
-// times as that turn scans it, which is the least any scan of the list could cost.
+// The computer's turn, timed without any platform (make bench). Every turn is searched in full,
+// every pass down to the length where a move is found, with the bundled word list.
+//
+// Boards: positions of self-play games (the computer against itself from a start word, fixed
+// seeds), early, middle and late in a game; the heaviest position of several such games
+// ("densest"); and three hand-made boards kept for comparison with earlier figures.
+//
+// Beside each turn, its floor: only reading the word list, scan by scan, exactly the lines
+// that the turn's scans read (counted by the reader), which no search over the list can beat.
+// "AfterWord" turns first check the player's word against the list, as a turn after a word
+// does: a word early in the list, the list's last line, and a word that is not in the list.
+//
+// Each benchmark runs several repetitions; compare the medians.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/TForm1.h"
 #include "computer/Search.h"
-#include "platform/Encoding.h"
-#include "platform/Headless.h"
+#include "game/FieldText.h"
+#include "game/WordList.h"
 
 namespace {
 
 using namespace zurvo;
 
-struct Board {
-  const char* name;
-  std::array<const char*, 5> rows;  // UTF-8; '.' an empty cell
+constexpr int Repetitions = 9;
+
+// A repeatable uniform generator for the search's draws.
+class SeededRandom : public RandomSource {
+ public:
+  explicit SeededRandom(unsigned seed) : gen_(seed) {}
+  void reseedFromClock() override {}
+  double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+
+ private:
+  std::mt19937 gen_;
 };
 
-const Board kBoards[] = {
-    // Seven letters reach all 18 empty cells; nothing fits until two letters: 72 scans.
-    {"heaviest_18_trial_cells", {"Ъ.Ь..", "....Ы", ".Ю...", "...Ь.", "Ъ..Ы."}},
-    // A checkerboard: 12 trial cells, each with letters all around (many patterns); nothing
-    // fits until two letters.
-    {"heaviest_many_patterns", {"Ъ.Ы.Ь", ".Ю.Ъ.", "Ь.Ы.Ъ", ".Ы.Ь.", "Ъ.Ь.Ы"}},
-    // A game a few moves in; a five-letter move exists.
-    {"mid_game", {"..С..", ".ЛОТ.", "КОШКА", ".РТ..", "..А.."}},
+// What one whole turn read: the word check's lines, and each pass's scans and lines.
+struct TurnReads {
+  long checkLines = 0;
+  std::vector<std::pair<int, long>> passes;  // (scans, lines of all scans)
 };
 
-void setBoard(GameState& s, const Board& b) {
-  s.Board.setRow(1, "eeeeeee");
-  s.Board.setRow(7, "eeeeeee");
-  for (int r = 0; r < 5; ++r) {
-    Text field = w(b.rows[static_cast<std::size_t>(r)]);
-    for (char& c : field)
-      if (c == '.') c = EmptyCell;
-    s.Board.setRow(r + 2, EdgeCell + field + EdgeCell);
-  }
-}
-
-// A window just after the player's pass, on `board`.
-struct TurnSetup {
-  explicit TurnSetup(const Board& b) : form(headless.platform()) {
-    GameState& s = form.State;
-    setBoard(s, b);
-    s.Level = "5";
-    s.StartWord = w("ПЯТАК");
-    s.PauseUnit = 0;
-    s.CursorRow = 2;
-    s.CursorCol = 2;
-    s.MouseLetter = "0";
-    s.WordListFile.bind(ZURVO_WORD_LIST);
-    initial = s.Board;
-  }
-  void reset() {
-    GameState& s = form.State;
-    s.Board = initial;
-    s.ComputerWords.fill("");
-    s.ComputerWordCount = 0;
-    s.SearchLength = 5;
-    s.Command = CmdPass;
-    s.GameOver = false;
-  }
-  // The word list scans of one turn: one per trial cell in every pass it runs.
-  int scans() {
-    reset();
-    form.zurvo2();
-    const int length = static_cast<int>(form.State.ComputerWord.size());
-    if (length < MinSearchLength) throw std::runtime_error("the benchmark board has no move");
-    reset();
-    int trialCells = 0;
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c) trialCells += canTakeNewLetter(form.State.Board, r, c) ? 1 : 0;
-    return trialCells * (MaxSearchLength - length + 1);
-  }
-
-  HeadlessPlatform headless;
-  TForm1 form;
-  BoardGrid initial;
+struct Turn {
+  Text word, path;  // the move; empty when there is none
+  TurnReads reads;
 };
 
-void Turn(benchmark::State& state, const Board* board) {
-  TurnSetup setup(*board);
-  const int scans = setup.scans();
-  for (auto _ : state) {
-    setup.reset();
-    setup.form.zurvo2();
-    benchmark::DoNotOptimize(setup.form.State.ComputerWord.data());
-  }
-  state.counters["scans"] = scans;
-}
-
-void Baseline(benchmark::State& state, const Board* board) {
-  TurnSetup setup(*board);
-  const int scans = setup.scans();
-  TextFile list;
-  list.bind(ZURVO_WORD_LIST);
-  std::string line;
-  for (auto _ : state) {
-    for (int scan = 0; scan < scans; ++scan) {
-      list.reset();
-      for (int lines = 0; !list.eof();) {
-        list.readLine(line);
-        if (++lines > 2240) break;
-      }
-      benchmark::DoNotOptimize(line.data());
+// One whole computer's turn on `board`: the word check of `playerWord` (unless empty), then
+// passes from five letters down until a move is found. `played` are the words played so far.
+Turn wholeTurn(const BoardGrid& board, TextFile& list, const std::vector<Text>& played,
+               const Text& playerWord, RandomSource& random) {
+  Turn turn;
+  if (!playerWord.empty()) inWordList(list, playerWord, &turn.reads.checkLines);
+  const auto isPlayed = [&](const Text& w) { return std::find(played.begin(), played.end(), w) != played.end(); };
+  for (int length = MaxSearchLength; length >= MinSearchLength; --length) {
+    const PassResult pass = searchPass(board, length, list, isPlayed, random);
+    turn.reads.passes.emplace_back(pass.Scans, pass.LinesRead);
+    if (pass.ChosenCount > 0) {
+      turn.word = pass.ComputerWord;
+      turn.path = pass.ComputerPath;
+      break;
     }
   }
-  state.counters["scans"] = scans;
+  return turn;
 }
 
-const bool registered = [] {
-  for (const Board& b : kBoards) {
-    benchmark::RegisterBenchmark((std::string("Turn/") + b.name).c_str(), Turn, &b)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("Baseline/") + b.name).c_str(), Baseline, &b)
-        ->Unit(benchmark::kMillisecond);
+// Reads the word list as the turn's scans read it, and nothing else.
+void readLikeTheTurn(TextFile& list, const TurnReads& reads) {
+  Text line;
+  const auto scan = [&](long lines) {
+    list.reset();
+    for (long i = 0; i < lines && !list.eof(); ++i) list.readLine(line);
+    benchmark::DoNotOptimize(line.data());
+  };
+  if (reads.checkLines > 0) scan(reads.checkLines);
+  for (const auto& [scans, lines] : reads.passes)
+    for (int s = 0; s < scans; ++s) scan(lines / scans);
+}
+
+// Writes the move's new letter into the board.
+void play(BoardGrid& board, const Turn& turn) {
+  for (std::size_t i = 0; i < turn.word.size(); ++i) {
+    const int row = turn.path[2 * i] - '0', col = turn.path[2 * i + 1] - '0';
+    if (board.at(row, col) == EmptyCell) board.at(row, col) = turn.word[i];
   }
-  return true;
-}();
+}
+
+struct Position {
+  std::string name;
+  BoardGrid board;
+  std::vector<Text> played;
+};
+
+// A self-play game from the start word on line `startLine`: the computer moves for both sides
+// until it has no move or the field is full; every position before a move is kept.
+std::vector<Position> selfPlay(TextFile& list, int startLine, unsigned seed) {
+  list.reset();
+  Text start;
+  for (int i = 0; i < startLine; ++i) list.readLine(start);
+  BoardGrid board;
+  board.setRow(1, "eeeeeee");
+  for (int r = 2; r <= 6; ++r) board.setRow(r, "e     e");
+  board.setRow(7, "eeeeeee");
+  board.setRow(4, EdgeCell + start + EdgeCell);
+  std::vector<Text> played{start};
+  std::vector<Position> game;
+  SeededRandom random(seed);
+  for (;;) {
+    game.push_back({"", board, played});
+    const Turn turn = wholeTurn(board, list, played, "", random);
+    if (turn.word.empty()) break;
+    play(board, turn);
+    played.push_back(turn.word);
+    bool full = true;
+    for (int r = 2; r <= 6; ++r)
+      for (int c = 2; c <= 6; ++c) full = full && board.at(r, c) != EmptyCell;
+    if (full) break;
+  }
+  return game;
+}
+
+// The CPU time of one whole turn on a position, the least of a few runs.
+double turnSeconds(TextFile& list, const Position& p) {
+  double best = 1e9;
+  for (int run = 0; run < 3; ++run) {
+    SeededRandom random(1);
+    const auto from = std::chrono::steady_clock::now();
+    wholeTurn(p.board, list, p.played, "", random);
+    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+  }
+  return best;
+}
+
+BoardGrid handMade(std::array<std::string_view, 5> rows) {
+  std::string error;
+  const auto board = fieldFromText(rows, error);
+  if (!board) throw std::invalid_argument(error);
+  return *board;
+}
+
+std::vector<Position> positions;
+
+struct AfterWord {
+  std::string name;
+  Text word;
+};
+std::vector<AfterWord> words;
+const Position* densest = nullptr;
+
+void TurnBench(benchmark::State& state, const Position* p, Text word) {
+  TextFile list;
+  list.bind(ZURVO_WORD_LIST);
+  for (auto _ : state) {
+    SeededRandom random(1);
+    const Turn turn = wholeTurn(p->board, list, p->played, word, random);
+    benchmark::DoNotOptimize(turn.word.data());
+  }
+}
+
+void FloorBench(benchmark::State& state, const Position* p, Text word) {
+  TextFile list;
+  list.bind(ZURVO_WORD_LIST);
+  SeededRandom random(1);
+  const TurnReads reads = wholeTurn(p->board, list, p->played, word, random).reads;
+  long lines = reads.checkLines;
+  int scans = reads.checkLines > 0 ? 1 : 0;
+  for (const auto& [s, l] : reads.passes) scans += s, lines += l;
+  for (auto _ : state) readLikeTheTurn(list, reads);
+  state.counters["scans"] = scans;
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
+void add(const std::string& name, const Position* p, const Text& word) {
+  benchmark::RegisterBenchmark(("Turn/" + name).c_str(), TurnBench, p, word)
+      ->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+  benchmark::RegisterBenchmark(("Floor/" + name).c_str(), FloorBench, p, word)
+      ->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+}
+
+void setUp() {
+  TextFile list;
+  list.bind(ZURVO_WORD_LIST);
+  list.reset();
+  if (!list.isOpen()) throw std::runtime_error("no word list at " ZURVO_WORD_LIST);
+
+  // Six self-play games; the first gives the early, middle and late positions.
+  std::vector<std::vector<Position>> games;
+  for (unsigned g = 0; g < 6; ++g) games.push_back(selfPlay(list, 1000 + 137 * static_cast<int>(g), g + 1));
+  const auto& first = games.front();
+  if (first.size() < 9) throw std::runtime_error("the first self-play game is too short");
+  positions.reserve(16);
+  positions.push_back(first[2]);
+  positions.back().name = "selfplay_early_move3";
+  positions.push_back(first[first.size() / 2]);
+  positions.back().name = "selfplay_middle_move" + std::to_string(first.size() / 2 + 1);
+  positions.push_back(first[first.size() - 2]);
+  positions.back().name = "selfplay_late_move" + std::to_string(first.size() - 1);
+
+  // The heaviest position of all six games.
+  const Position* heaviest = nullptr;
+  double most = -1;
+  for (const auto& game : games)
+    for (const Position& p : game)
+      if (const double t = turnSeconds(list, p); t > most) most = t, heaviest = &p;
+  positions.push_back(*heaviest);
+  positions.back().name = "selfplay_densest";
+  densest = &positions.back();
+
+  positions.push_back({"handmade_18_trial_cells", handMade({"Ъ.Ь..", "....Ы", ".Ю...", "...Ь.", "Ъ..Ы."}), {}});
+  positions.push_back({"handmade_checkerboard", handMade({"Ъ.Ы.Ь", ".Ю.Ъ.", "Ь.Ы.Ъ", ".Ы.Ь.", "Ъ.Ь.Ы"}), {}});
+  positions.push_back({"handmade_mid_game", handMade({"..С..", ".ЛОТ.", "КОШКА", ".РТ..", "..А.."}), {}});
+
+  for (const Position& p : positions) add(p.name, &p, "");
+
+  // The whole turn after a word, on the densest position.
+  list.reset();
+  Text line, early, last;
+  for (int i = 1; !list.eof(); ++i) {
+    list.readLine(line);
+    if (i == 10) early = line;
+    if (!line.empty()) last = line;
+  }
+  add("densest_after_word_line10", densest, early);
+  add("densest_after_word_last_line", densest, last);
+  add("densest_after_refused_word", densest, Text(5, '\xDF'));  // ЯЯЯЯЯ
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  setUp();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -6,6 +6,7 @@
 //   computer/  the computer's turn (zurvo2), path shapes and pattern generation, pattern matching
 #pragma once
 
+#include "computer/SearchLists.h"
 #include "game/GameState.h"
 #include "platform/Platform.h"
 #include "screen/Messages.h"
@@ -19,14 +20,23 @@ class TForm1 {
   TForm1& operator=(const TForm1&) = delete;
 
   GameState State;
+  // The lists of the numbered search steps below. The computer's turn keeps its own.
+  SearchLists Search;
 
   // --- Window events (app/) ---
+  // Each event runs as one step (see asOneStep): it is applied whole or not at all.
   void FormCreate();
   void FormClose();
-  void FormPaint();                    // screen/
-  void FormKeyDown(int key);           // player/: a virtual-key code
-  void FormKeyPress(unsigned char ch); // player/: a Windows-1251 character
-  void FormMouseDown(int x, int y);    // player/: client pixel position; every button alike
+  void FormPaint();
+  void FormKeyDown(int key);           // a virtual-key code
+  void FormKeyPress(unsigned char ch); // a Windows-1251 character
+  void FormMouseDown(int x, int y);    // client pixel position; every button alike
+
+  // The events' work, in the folders of their subsystems.
+  void paint();                     // screen/
+  void keyDown(int key);            // player/
+  void keyPress(unsigned char ch);  // player/
+  void mouseDown(int x, int y);     // player/
 
   // --- New game (game/) ---
   void zur39();
@@ -63,12 +73,14 @@ class TForm1 {
 
   // --- Computer opponent (computer/) ---
   void zurvo2();  // the computer's turn
+  // The steps of the search (computer/Search.h) on Search, State.Board and the word list.
   // Pattern generators for 2, 3, 4 and 5 letters.
   void zur33();
   void zur03();
   void zur13();
   void zur23();
-  // Shape operations: draw picture number ShapeNumber into ShapeRows, or answer -1 / -2.
+  // Shape operations: draw picture number Search.ShapeNumber into Search.ShapeRows, or answer
+  // -1 / -2.
   void zur01();
   void zur02();
   void zur11();

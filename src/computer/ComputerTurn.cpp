@@ -1,23 +1,15 @@
 // The computer's turn: check the player's word, search the board from the level's word length
 // down to two letters, play the trial cell with the most candidates, and end the game when the
-// field is full or the computer finds no move.
-#include <algorithm>
-#include <cmath>
-
+// field is full or the computer finds no move. The search itself is computer/Search.h; the
+// turn draws its progress line and keeps the result in the game state.
 #include "app/TForm1.h"
 #include "computer/Search.h"
 #include "screen/Messages.h"
+#include "screen/ProgressLine.h"
 
 namespace zurvo {
 
 namespace {
-
-constexpr int ProgressY = 396;
-constexpr int ProgressFirstMarkX = 18;  // the i-th mark stands at 11·i + 7
-constexpr int ProgressLineX = 29;
-constexpr int ProgressLineMarks = 26;
-constexpr char ProgressMark = '\xD8';  // "Ш"
-constexpr int MaxDraws = 30;
 
 bool fieldFull(const GameState& s) {
   for (int row = 2; row <= 6; ++row)
@@ -32,62 +24,35 @@ void drawProgress(TForm1& form, int x, int marks) {
   Canvas& canvas = form.canvas();
   canvas.setFontColor(colors::Red);
   canvas.setBrushColor(colors::Green);
-  canvas.textOut(x, ProgressY, Text(static_cast<std::size_t>(marks), ProgressMark));
+  canvas.textOut(x, progress::Y, Text(static_cast<std::size_t>(marks), progress::Mark));
   canvas.setFontColor(colors::White);
   canvas.setBrushColor(colors::Navy);
   canvas.present();
 }
 
-// The start word and every word either side has played.
-bool playedAlready(const GameState& s, const Text& word) {
-  if (word == s.StartWord) return true;
-  const auto has = [&](const auto& words) { return std::find(words.begin(), words.end(), word) != words.end(); };
-  return has(s.PlayerWords) || has(s.ComputerWords);
-}
-
-// A cell with more candidates than the present choice gets up to 30 random draws for an
-// unplayed candidate; if every draw is a played word the cell is passed over.
-void chooseFromTrialCell(TForm1& form) {
-  GameState& s = form.State;
-  if (s.CandidateCount <= 0 || s.CandidateCount <= s.ChosenCount) return;
-  for (int draw = 0; draw < MaxDraws; ++draw) {
-    const double r = form.random().next();
-    s.DrawnIndex = std::clamp(static_cast<int>(std::trunc(r * s.CandidateCount + 1)), 1, s.CandidateCount);
-    if (playedAlready(s, s.CandidateWords[s.DrawnIndex])) continue;
-    s.ComputerWord = s.CandidateWords[s.DrawnIndex];
-    s.ComputerPath = s.CandidatePaths[s.DrawnIndex];
-    s.ChosenCount = s.CandidateCount;
-    return;
-  }
-}
-
-// One search pass at `length` letters over the 25 field cells, row by row.
+// One search pass at `length` letters, with its progress line; the choice goes into the state.
 void searchPass(TForm1& form, int length) {
   GameState& s = form.State;
-  s.ChosenCount = 0;
-  s.CandidateCount = 0;
-  clearShapeRows(s);
   form.clearProgressLine();
-  int visited = 0;
-  for (int row = 2; row <= 6; ++row) {
-    for (int col = 2; col <= 6; ++col) {
-      ++visited;
-      drawProgress(form, ProgressFirstMarkX, visited);
-      if (!canTakeNewLetter(s.Board, row, col)) continue;
-      searchTrialCell(form, length, row, col);
-      chooseFromTrialCell(form);
-    }
+  const PassResult pass = zurvo::searchPass(
+      s.Board, length, s.WordListFile, [&s](const Text& word) { return playedAlready(s, word); },
+      form.random(), [&form](int k) { drawProgress(form, progress::FirstMarkX, k); });
+  drawProgress(form, progress::LineX, progress::LineMarks);
+  s.ChosenCount = pass.ChosenCount;
+  s.DrawnIndex = pass.DrawnIndex;
+  s.CandidateWords = pass.CandidateWords;
+  s.CandidatePaths = pass.CandidatePaths;
+  s.CandidateCount = pass.CandidateCount;
+  if (pass.ChosenCount > 0) {
+    s.ComputerWord = pass.ComputerWord;
+    s.ComputerPath = pass.ComputerPath;
   }
-  drawProgress(form, ProgressLineX, ProgressLineMarks);
 }
 
-// The sum of the lengths of a side's words, up to its first empty slot.
+// The sum of the lengths of a side's words.
 int letterCount(const Slots<Text, MaxWordsPerSide>& words) {
   int letters = 0;
-  for (const Text& word : words) {
-    if (word.empty()) break;
-    letters += static_cast<int>(word.size());
-  }
+  for (int i = 1; i <= words.used(); ++i) letters += static_cast<int>(words[i].size());
   return letters;
 }
 
@@ -138,7 +103,7 @@ void TForm1::zurvo2() {
     return endGame(*this);
   }
 
-  s.SearchLength = s.Level == "5" ? 5 : 4;
+  s.SearchLength = searchLengthOf(s.Level);
   beepIfSoundOn(2);
   zur000();
   beepIfSoundOn(6);

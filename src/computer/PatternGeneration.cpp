@@ -1,4 +1,4 @@
-// The pattern generators: for the trial cell (NewRow, NewColumn) they list the paths of 2..5
+// The pattern generator: for the trial cell (NewRow, NewColumn) it lists the paths of 2..5
 // board cells through it, each with its letter pattern ('-' at the trial cell), into
 // PatternList / PathList from entry 1.
 //
@@ -8,10 +8,10 @@
 // after it, then follows the path symbols back to the end symbol, the word's first letter,
 // putting each letter in front of the pattern so that the record reads in word order.
 #include <array>
+#include <span>
 
-#include "app/TForm1.h"
-#include "game/CellPath.h"
 #include "computer/Search.h"
+#include "game/CellPath.h"
 
 namespace zurvo {
 
@@ -55,9 +55,9 @@ Symbol symbolOf(unsigned char b) {
 }
 
 // The picture byte at (row, col) of ShapeRows; a blank outside the drawn rows.
-unsigned char pictureAt(const GameState& s, int row, int col) {
+unsigned char pictureAt(const SearchLists& l, int row, int col) {
   if (row < 1 || row > 7 || col < 1) return ' ';
-  const Text& line = s.ShapeRows[row];
+  const Text& line = l.ShapeRows[row];
   if (col > static_cast<int>(line.size())) return ' ';
   return static_cast<unsigned char>(line[static_cast<std::size_t>(col - 1)]);
 }
@@ -69,9 +69,9 @@ char boardAt(const BoardGrid& board, int row, int col) {
 }
 
 // The board step of a picture step, by placement and orientation.
-Step onBoard(const GameState& s, bool transposed, Step picture) {
-  if (transposed) return {s.HorizontalSign * picture.dc, s.VerticalSign * picture.dr};
-  return {s.VerticalSign * picture.dr, s.HorizontalSign * picture.dc};
+Step onBoard(const SearchLists& l, bool transposed, Step picture) {
+  if (transposed) return {l.HorizontalSign * picture.dc, l.VerticalSign * picture.dr};
+  return {l.VerticalSign * picture.dr, l.HorizontalSign * picture.dc};
 }
 
 // Orientations 1..4 as (VerticalSign, HorizontalSign).
@@ -79,37 +79,37 @@ constexpr std::array<Step, 4> OrientationSigns{{{1, 1}, {-1, -1}, {1, -1}, {-1, 
 
 // One walk over the picture in ShapeRows from its start symbol at (startRow, startCol). A
 // completed walk becomes record GeneratedCount + 1; an abandoned one leaves that entry empty.
-void walk(GameState& s, bool transposed, int startRow, int startCol) {
-  const int k = s.GeneratedCount + 1;
-  Text& pattern = s.PatternList[k];
-  Text& path = s.PathList[k];
+void walk(SearchLists& l, const BoardGrid& board, bool transposed, int startRow, int startCol) {
+  const int k = l.GeneratedCount + 1;
+  Text& pattern = l.PatternList[k];
+  Text& path = l.PathList[k];
   const auto abandon = [&] {
     pattern.clear();
     path.clear();
   };
 
-  s.ShapeRow = startRow;
-  s.ShapeCol = startCol;
-  int row = s.NewRow;
-  int col = s.NewColumn;
+  l.ShapeRow = startRow;
+  l.ShapeCol = startCol;
+  int row = l.NewRow;
+  int col = l.NewColumn;
 
   // Start step: the trial cell, then the letters drawn after it, read without a test. The
   // drawn line is followed from the start symbol up to and including its end symbol, so that
   // a start with two letters after the trial cell reads both.
-  const Symbol start = symbolOf(pictureAt(s, s.ShapeRow, s.ShapeCol));
+  const Symbol start = symbolOf(pictureAt(l, l.ShapeRow, l.ShapeCol));
   pattern = "-";
   path = cellDigits(row, col);
   if (start.reads) {
-    const Step boardRead = onBoard(s, transposed, start.read);
-    int pr = s.ShapeRow, pc = s.ShapeCol, br = row, bc = col;
+    const Step boardRead = onBoard(l, transposed, start.read);
+    int pr = l.ShapeRow, pc = l.ShapeCol, br = row, bc = col;
     for (;;) {
       pr += start.read.dr;
       pc += start.read.dc;
       br += boardRead.dr;
       bc += boardRead.dc;
-      const SymbolKind kind = symbolOf(pictureAt(s, pr, pc)).kind;
+      const SymbolKind kind = symbolOf(pictureAt(l, pr, pc)).kind;
       if (kind == SymbolKind::None) break;  // past the drawn line
-      pattern += boardAt(s.Board, br, bc);
+      pattern += boardAt(board, br, bc);
       path += cellDigits(br, bc);
       if (kind == SymbolKind::End) break;
     }
@@ -118,19 +118,19 @@ void walk(GameState& s, bool transposed, int startRow, int startCol) {
 
   // The letters before the trial cell, each tested, back to the word's first letter.
   for (;;) {
-    const Step boardMove = onBoard(s, transposed, move);
-    s.ShapeRow += move.dr;
-    s.ShapeCol += move.dc;
+    const Step boardMove = onBoard(l, transposed, move);
+    l.ShapeRow += move.dr;
+    l.ShapeCol += move.dc;
     row += boardMove.dr;
     col += boardMove.dc;
-    const Symbol here = symbolOf(pictureAt(s, s.ShapeRow, s.ShapeCol));
-    const char letter = boardAt(s.Board, row, col);
+    const Symbol here = symbolOf(pictureAt(l, l.ShapeRow, l.ShapeCol));
+    const char letter = boardAt(board, row, col);
     if (here.kind != SymbolKind::Path && here.kind != SymbolKind::End) return abandon();
     if (!holdsLetter(letter)) return abandon();
     pattern.insert(pattern.begin(), letter);
     path.insert(0, cellDigits(row, col));
     if (here.kind == SymbolKind::End) {
-      s.GeneratedCount = k;
+      l.GeneratedCount = k;
       return;
     }
     move = here.walk;
@@ -139,12 +139,12 @@ void walk(GameState& s, bool transposed, int startRow, int startCol) {
 
 // The start symbol of the picture in ShapeRows: the last one found scanning rows 1..7, each
 // from its first column. Returns false when the picture has none.
-bool findStart(const GameState& s, int& startRow, int& startCol) {
+bool findStart(const SearchLists& l, int& startRow, int& startCol) {
   bool found = false;
   for (int row = 1; row <= 7; ++row) {
-    const int width = static_cast<int>(s.ShapeRows[row].size());
+    const int width = static_cast<int>(l.ShapeRows[row].size());
     for (int col = 1; col <= width; ++col) {
-      if (symbolOf(pictureAt(s, row, col)).kind == SymbolKind::Start) {
+      if (symbolOf(pictureAt(l, row, col)).kind == SymbolKind::Start) {
         startRow = row;
         startCol = col;
         found = true;
@@ -156,71 +156,58 @@ bool findStart(const GameState& s, int& startRow, int& startCol) {
 
 }  // namespace
 
-void walkPicture(GameState& s, bool transposed) {
+void walkPicture(SearchLists& l, const BoardGrid& board, bool transposed) {
   int startRow = 0, startCol = 0;
-  if (!findStart(s, startRow, startCol)) return;
+  if (!findStart(l, startRow, startCol)) return;
   for (int o = 1; o <= 4; ++o) {
-    s.VerticalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dr;
-    s.HorizontalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dc;
-    walk(s, transposed, startRow, startCol);
+    l.VerticalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dr;
+    l.HorizontalSign = OrientationSigns[static_cast<std::size_t>(o - 1)].dc;
+    walk(l, board, transposed, startRow, startCol);
   }
 }
 
 namespace {
 
-using ShapeOperation = void (TForm1::*)();
-
-// The generator of three to five letters: every shape of the length's operations, in their
-// order, walked in the eight ways; first all of the direct placement, then all transposed.
-template <std::size_t N>
-void generateFromShapes(TForm1& form, const std::array<ShapeOperation, N>& operations) {
-  GameState& s = form.State;
-  s.GeneratedCount = 0;
+// The generator of three to five letters: every shape of the length's sets, in their order,
+// walked in the eight ways; first all of the direct placement, then all transposed.
+void generateFromShapes(SearchLists& l, const BoardGrid& board, std::span<const ShapeSet> sets) {
+  l.GeneratedCount = 0;
   for (const bool transposed : {false, true}) {
-    std::size_t op = 0;
-    s.ShapeNumber = 1;
-    while (op < operations.size()) {
-      (form.*operations[op])();
-      if (s.ShapeNumber == -1) {  // this operation's pictures are used up
-        ++op;
-        s.ShapeNumber = 1;
+    std::size_t set = 0;
+    l.ShapeNumber = 1;
+    while (set < sets.size()) {
+      drawShape(l, sets[set]);
+      if (l.ShapeNumber == -1) {  // this set's pictures are used up
+        ++set;
+        l.ShapeNumber = 1;
         continue;
       }
-      if (s.ShapeNumber == -2) break;  // all shapes of the length are used up
-      walkPicture(s, transposed);
-      ++s.ShapeNumber;
+      if (l.ShapeNumber == -2) break;  // all shapes of the length are used up
+      walkPicture(l, board, transposed);
+      ++l.ShapeNumber;
     }
   }
 }
 
-}  // namespace
-
 // Two letters: the trial cell with the cell above, below, left and right of it, untested.
-void TForm1::zur33() {
-  GameState& s = State;
+void generateTwo(SearchLists& l, const BoardGrid& board) {
   constexpr std::array<Step, 4> neighbours{Up, Down, Left, Right};
   int k = 0;
   for (const Step n : neighbours) {
     ++k;
-    const int row = s.NewRow + n.dr;
-    const int col = s.NewColumn + n.dc;
-    s.PatternList[k] = Text("-") + boardAt(s.Board, row, col);
-    s.PathList[k] = cellDigits(s.NewRow, s.NewColumn) + cellDigits(row, col);
+    const int row = l.NewRow + n.dr;
+    const int col = l.NewColumn + n.dc;
+    l.PatternList[k] = Text("-") + boardAt(board, row, col);
+    l.PathList[k] = cellDigits(l.NewRow, l.NewColumn) + cellDigits(row, col);
   }
-  s.GeneratedCount = k;
+  l.GeneratedCount = k;
 }
 
-void TForm1::zur03() {
-  generateFromShapes(*this, std::array<ShapeOperation, 2>{&TForm1::zur01, &TForm1::zur02});
-}
+}  // namespace
 
-void TForm1::zur13() {
-  generateFromShapes(*this, std::array<ShapeOperation, 2>{&TForm1::zur11, &TForm1::zur12});
-}
-
-void TForm1::zur23() {
-  generateFromShapes(*this,
-                     std::array<ShapeOperation, 3>{&TForm1::zur20, &TForm1::zur21, &TForm1::zur22});
+void generateRecords(SearchLists& l, const BoardGrid& board, int length) {
+  if (length == 2) return generateTwo(l, board);
+  generateFromShapes(l, board, shapeSetsOf(length));
 }
 
 }  // namespace zurvo

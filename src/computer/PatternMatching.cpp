@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TForm1.h"
 #include "computer/Search.h"
 
 namespace zurvo {
@@ -38,48 +37,47 @@ constexpr LengthRules Five{5, 2240};
 Text deletionMarker(const LengthRules& r) { return Text(static_cast<std::size_t>(r.length), DeletionLetter); }
 
 // The slots that cleaning and compaction walk: the generator's patterns and their reversals.
-int reversedEnd(const GameState& s) {
-  return std::clamp(2 * (s.PatternCount - 1), 0, PatternCapacity);
+int reversedEnd(const SearchLists& l) {
+  return std::clamp(2 * (l.PatternCount - 1), 0, PatternCapacity);
 }
 
 // --- Reversal ---
 
-void reverse(GameState& s) {
-  int n = 0;
-  while (n < PatternCapacity && !s.PatternList[n + 1].empty()) ++n;
+void reverse(SearchLists& l) {
+  const int n = l.PatternList.used();
   for (int i = 1; i <= n && n + i <= PatternCapacity; ++i) {
-    const Text& pattern = s.PatternList[i];
-    const Text& path = s.PathList[i];
-    s.PatternList[n + i] = Text(pattern.rbegin(), pattern.rend());
+    const Text& pattern = l.PatternList[i];
+    const Text& path = l.PathList[i];
+    l.PatternList[n + i] = Text(pattern.rbegin(), pattern.rend());
     Text reversed;
     reversed.reserve(path.size());
     for (std::size_t cell = path.size() / 2; cell > 0; --cell) reversed += path.substr(2 * (cell - 1), 2);
-    s.PathList[n + i] = reversed;
+    l.PathList[n + i] = reversed;
   }
-  s.PatternCount = n + 1;
+  l.PatternCount = n + 1;
 }
 
 // --- Cleaning ---
 
 // Three letters: later duplicates of a pattern are marked (the first path with those letters
 // stays), and so is every pattern that does not have three characters.
-void cleanThree(GameState& s) {
+void cleanThree(SearchLists& l) {
   const Text marker = deletionMarker(Three);
-  const int end = reversedEnd(s);
+  const int end = reversedEnd(l);
   for (int i = 1; i <= end; ++i) {
     for (int j = i + 1; j <= end; ++j)
-      if (s.PatternList[j] == s.PatternList[i]) s.PatternList[j] = marker;
-    if (s.PatternList[i].size() != 3) s.PatternList[i] = marker;
+      if (l.PatternList[j] == l.PatternList[i]) l.PatternList[j] = marker;
+    if (l.PatternList[i].size() != 3) l.PatternList[i] = marker;
   }
 }
 
 // Two, four and five letters: a pattern is marked when its path crosses an empty cell, leaves
 // the field, misses the trial cell or passes it twice, or when its length is wrong.
-void cleanByCells(GameState& s, const LengthRules& r) {
+void cleanByCells(SearchLists& l, const LengthRules& r) {
   const Text marker = deletionMarker(r);
-  const int end = reversedEnd(s);
+  const int end = reversedEnd(l);
   for (int i = 1; i <= end; ++i) {
-    Text& pattern = s.PatternList[i];
+    Text& pattern = l.PatternList[i];
     if (pattern == marker) continue;
     const auto trialMarks = std::count(pattern.begin(), pattern.end(), TrialMark);
     const bool unfit = pattern.find(EmptyCell) != Text::npos ||
@@ -91,25 +89,25 @@ void cleanByCells(GameState& s, const LengthRules& r) {
 
 // --- Compaction ---
 
-void compact(GameState& s, const LengthRules& r) {
+void compact(SearchLists& l, const LengthRules& r) {
   const Text marker = deletionMarker(r);
-  const int end = reversedEnd(s);
+  const int end = reversedEnd(l);
   for (int i = 1; i <= PatternCapacity; ++i) {
-    s.PatternScratch[i] = s.PatternList[i];
-    s.PathScratch[i] = s.PathList[i];
+    l.PatternScratch[i] = l.PatternList[i];
+    l.PathScratch[i] = l.PathList[i];
   }
   int kept = 0;
   for (int i = 1; i <= end; ++i) {
-    const Text& pattern = s.PatternScratch[i];
-    const Text& path = s.PathScratch[i];
+    const Text& pattern = l.PatternScratch[i];
+    const Text& path = l.PathScratch[i];
     if (pattern == marker || static_cast<int>(pattern.size()) != r.length ||
         static_cast<int>(path.size()) != 2 * r.length)
       continue;
     ++kept;
-    s.PatternList[kept] = pattern;
-    s.PathList[kept] = path;
+    l.PatternList[kept] = pattern;
+    l.PathList[kept] = path;
   }
-  s.PatternCount = kept;
+  l.PatternCount = kept;
 }
 
 // --- Matching ---
@@ -125,9 +123,9 @@ std::uint64_t pack(std::string_view text) {
 // The surviving patterns of one length, compiled for the scan.
 class CompiledPatterns {
  public:
-  CompiledPatterns(const GameState& s, int length) {
-    for (int i = 1; i <= s.PatternCount; ++i) {
-      const Text& pattern = s.PatternList[i];
+  CompiledPatterns(const SearchLists& l, int length) {
+    for (int i = 1; i <= l.PatternCount; ++i) {
+      const Text& pattern = l.PatternList[i];
       std::uint64_t trialBytes = 0;
       for (std::size_t j = 0; j < pattern.size(); ++j)
         if (pattern[j] == TrialMark) trialBytes |= std::uint64_t{0xFF} << (8 * j);
@@ -246,53 +244,58 @@ class CompiledPatterns {
 };
 
 // Scans the word list from its first line for the words of `r.length` letters that fit the
-// surviving patterns; every (pattern, word) fit is a candidate, up to the 100 slots.
-void match(GameState& s, const LengthRules& r) {
-  s.CandidateCount = 0;
-  CompiledPatterns patterns(s, r.length);
-  TextFile& file = s.WordListFile;
+// surviving patterns; every (pattern, word) fit is a candidate, up to the 100 slots. Returns
+// the number of lines read.
+int match(SearchLists& l, const LengthRules& r, TextFile& file) {
+  l.CandidateCount = 0;
+  CompiledPatterns patterns(l, r.length);
   file.reset();
   int lines = 0;
+  Text line;
   while (!file.eof()) {
-    file.readLine(s.WordListLine);
-    const Text& line = s.WordListLine;
+    file.readLine(line);
     if (static_cast<int>(line.size()) == r.length && !patterns.empty() &&
-        s.CandidateCount < MaxCandidates) {
+        l.CandidateCount < MaxCandidates) {
       patterns.forEachFit(line, [&](int i) {
-        if (s.CandidateCount >= MaxCandidates) return;
-        ++s.CandidateCount;
-        s.CandidateWords[s.CandidateCount] = line;
-        s.CandidatePaths[s.CandidateCount] = s.PathList[i];
+        if (l.CandidateCount >= MaxCandidates) return;
+        ++l.CandidateCount;
+        l.CandidateWords[l.CandidateCount] = line;
+        l.CandidatePaths[l.CandidateCount] = l.PathList[i];
       });
     }
     if (++lines > r.lineLimit) break;
+  }
+  return lines;
+}
+
+// The rules of each length: its line limit and its cleaning.
+const LengthRules* rulesOf(int length) {
+  switch (length) {
+    case 2: return &Two;
+    case 3: return &Three;
+    case 4: return &Four;
+    case 5: return &Five;
+    default: return nullptr;
   }
 }
 
 }  // namespace
 
-// Two letters.
-void TForm1::zur34() { reverse(State); }
-void TForm1::zur35() { cleanByCells(State, Two); }
-void TForm1::zur36() { compact(State, Two); }
-void TForm1::zur37() { match(State, Two); }
+void reverseRecords(SearchLists& l) { reverse(l); }
 
-// Three letters.
-void TForm1::zur04() { reverse(State); }
-void TForm1::zur05() { cleanThree(State); }
-void TForm1::zur06() { compact(State, Three); }
-void TForm1::zur07() { match(State, Three); }
+void cleanRecords(SearchLists& l, int length) {
+  if (length == 3) return cleanThree(l);
+  if (const LengthRules* r = rulesOf(length)) cleanByCells(l, *r);
+}
 
-// Four letters.
-void TForm1::zur14() { reverse(State); }
-void TForm1::zur15() { cleanByCells(State, Four); }
-void TForm1::zur16() { compact(State, Four); }
-void TForm1::zur17() { match(State, Four); }
+void compactRecords(SearchLists& l, int length) {
+  if (const LengthRules* r = rulesOf(length)) compact(l, *r);
+}
 
-// Five letters.
-void TForm1::zur24() { reverse(State); }
-void TForm1::zur25() { cleanByCells(State, Five); }
-void TForm1::zur26() { compact(State, Five); }
-void TForm1::zur27() { match(State, Five); }
+int matchRecords(SearchLists& l, int length, TextFile& wordList) {
+  if (const LengthRules* r = rulesOf(length)) return match(l, *r, wordList);
+  l.CandidateCount = 0;
+  return 0;
+}
 
 }  // namespace zurvo

@@ -1,38 +1,77 @@
 #include "computer/Search.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zurvo {
 
-void startTrialCell(GameState& s, int row, int col) {
-  s.NewRow = row;
-  s.NewColumn = col;
-  s.PatternList.fill("");
-  s.PathList.fill("");
+void startTrialCell(SearchLists& l, int row, int col) {
+  l.NewRow = row;
+  l.NewColumn = col;
+  l.PatternList.fill("");
+  l.PathList.fill("");
 }
 
-void generatePatterns(TForm1& form, int length) {
-  switch (length) {
-    case 2: form.zur33(); break;
-    case 3: form.zur03(); break;
-    case 4: form.zur13(); break;
-    case 5: form.zur23(); break;
-    default: break;
+int matchPatterns(SearchLists& l, int length, TextFile& wordList) {
+  if (length < MinSearchLength || length > MaxSearchLength) {
+    l.CandidateCount = 0;
+    return 0;
+  }
+  reverseRecords(l);
+  cleanRecords(l, length);
+  compactRecords(l, length);
+  return matchRecords(l, length, wordList);
+}
+
+int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
+                    TextFile& wordList) {
+  startTrialCell(l, row, col);
+  generateRecords(l, board, length);
+  return matchPatterns(l, length, wordList);
+}
+
+namespace {
+
+constexpr int MaxDraws = 30;
+
+// A cell with more candidates than the present choice gets up to 30 random draws for an
+// unplayed candidate; if every draw is a played word the cell is passed over.
+void chooseFromTrialCell(const SearchLists& l, const PlayedTest& played, RandomSource& random,
+                         PassResult& result) {
+  if (l.CandidateCount <= 0 || l.CandidateCount <= result.ChosenCount) return;
+  for (int draw = 0; draw < MaxDraws; ++draw) {
+    const double r = random.next();
+    const int drawn = std::clamp(static_cast<int>(std::trunc(r * l.CandidateCount + 1)), 1, l.CandidateCount);
+    result.DrawnIndex = drawn;
+    if (played && played(l.CandidateWords[drawn])) continue;
+    result.ComputerWord = l.CandidateWords[drawn];
+    result.ComputerPath = l.CandidatePaths[drawn];
+    result.ChosenCount = l.CandidateCount;
+    result.CandidateWords = l.CandidateWords;
+    result.CandidatePaths = l.CandidatePaths;
+    result.CandidateCount = l.CandidateCount;
+    return;
   }
 }
 
-void matchPatterns(TForm1& form, int length) {
-  switch (length) {
-    case 2: form.zur34(); form.zur35(); form.zur36(); form.zur37(); break;
-    case 3: form.zur04(); form.zur05(); form.zur06(); form.zur07(); break;
-    case 4: form.zur14(); form.zur15(); form.zur16(); form.zur17(); break;
-    case 5: form.zur24(); form.zur25(); form.zur26(); form.zur27(); break;
-    default: form.State.CandidateCount = 0; break;
-  }
-}
+}  // namespace
 
-void searchTrialCell(TForm1& form, int length, int row, int col) {
-  startTrialCell(form.State, row, col);
-  generatePatterns(form, length);
-  matchPatterns(form, length);
+PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
+                      const PlayedTest& played, RandomSource& random, const CellVisit& visit) {
+  PassResult result;
+  SearchLists lists;
+  int k = 0;
+  for (int row = 2; row <= 6; ++row) {
+    for (int col = 2; col <= 6; ++col) {
+      ++k;
+      if (visit) visit(k);
+      if (!canTakeNewLetter(board, row, col)) continue;
+      result.LinesRead += searchTrialCell(lists, board, length, row, col, wordList);
+      ++result.Scans;
+      chooseFromTrialCell(lists, played, random, result);
+    }
+  }
+  return result;
 }
 
 }  // namespace zurvo

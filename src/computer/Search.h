@@ -1,36 +1,91 @@
-// The search of one trial cell: the pattern generator of a word length and its four matching
-// steps, in the order the computer's turn runs them. The developer tools and benchmarks run
-// the very same steps through these functions.
+// The computer's search as plain functions over a board and the word list. A trial cell's
+// search runs the pattern generator of a word length (the path shapes) and its four matching
+// steps (reversal, cleaning, compaction, matching) on lists of its own; a search pass tries
+// every cell that can take a letter and chooses the move. Nothing here draws: the computer's
+// turn (TForm1::zurvo2) draws the progress through the pass's callback, and the developer
+// tools and benchmarks call these functions without any platform.
 #pragma once
 
-#include "app/TForm1.h"
+#include <functional>
+#include <span>
+
+#include "computer/SearchLists.h"
+#include "game/Board.h"
+#include "game/Slots.h"
+#include "game/TextFile.h"
+#include "platform/Platform.h"
 
 namespace zurvo {
 
 inline constexpr int MinSearchLength = 2;
 inline constexpr int MaxSearchLength = 5;
 
-// A trial cell is a cell that can take a new letter (canTakeNewLetter in game/GameState.h).
+// --- The steps of one trial cell ---
 
 // Empties the pictures of the path shapes, as every search pass does first.
-void clearShapeRows(GameState& s);
+void clearShapeRows(SearchLists& l);
 
 // Makes (row, col) the trial cell and empties the pattern and path lists for its records.
-void startTrialCell(GameState& s, int row, int col);
+void startTrialCell(SearchLists& l, int row, int col);
+
+// The shape operations: each draws picture number ShapeNumber of its own set into ShapeRows,
+// or answers -1 (its pictures are used up, the next operation takes over) or -2 (the last
+// shape of the word length has been drawn).
+enum class ShapeSet { Three01, Three02, Four11, Four12, Five20, Five21, Five22 };
+void drawShape(SearchLists& l, ShapeSet set);
+// The shape operations of a word length of 3..5 letters, in the order the generator runs them.
+std::span<const ShapeSet> shapeSetsOf(int length);
 
 // Walks the picture in ShapeRows from its start symbol in the four orientations of one
 // placement (direct or transposed), adding a record for every walk that is not abandoned.
-void walkPicture(GameState& s, bool transposed);
+void walkPicture(SearchLists& l, const BoardGrid& board, bool transposed);
 
-// Runs the pattern generator of `length` letters (2..5) for the trial cell: zur33, zur03,
-// zur13 or zur23. Other lengths have no generator and do nothing.
-void generatePatterns(TForm1& form, int length);
+// The pattern generator of `length` letters (2..5) for the trial cell; other lengths list
+// nothing.
+void generateRecords(SearchLists& l, const BoardGrid& board, int length);
 
-// Runs reversal, cleaning, compaction and matching of `length` letters (2..5), leaving the
-// trial cell's candidates in CandidateWords / CandidatePaths. Other lengths find nothing.
-void matchPatterns(TForm1& form, int length);
+// The matching steps of `length` letters (2..5).
+void reverseRecords(SearchLists& l);
+void cleanRecords(SearchLists& l, int length);
+void compactRecords(SearchLists& l, int length);
+// The matching returns the number of lines it read.
+int matchRecords(SearchLists& l, int length, TextFile& wordList);
+// All four in order, leaving the trial cell's candidates in CandidateWords / CandidatePaths;
+// returns the number of word list lines read. Other lengths find nothing.
+int matchPatterns(SearchLists& l, int length, TextFile& wordList);
 
-// The whole search of the trial cell (row, col) at `length` letters.
-void searchTrialCell(TForm1& form, int length, int row, int col);
+// The whole search of the trial cell (row, col) at `length` letters; returns the number of
+// word list lines read.
+int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
+                    TextFile& wordList);
+
+// --- A search pass ---
+
+// The move a pass has chosen: ChosenCount is 0 while there is none.
+struct PassResult {
+  std::int32_t ChosenCount = 0;
+  std::int32_t DrawnIndex = 0;
+  Text ComputerWord;
+  Text ComputerPath;
+  // The candidates of the chosen trial cell.
+  Slots<Text, MaxCandidates> CandidateWords;
+  Slots<Text, MaxCandidates> CandidatePaths;
+  std::int32_t CandidateCount = 0;
+  // What the pass read: one scan of the word list per trial cell.
+  int Scans = 0;
+  long LinesRead = 0;
+};
+
+// Whether a word has been played in this game already (the start word counts).
+using PlayedTest = std::function<bool(const Text&)>;
+// Told before the k-th of the 25 field cells is looked at (k = 1..25).
+using CellVisit = std::function<void(int k)>;
+
+// One pass at `length` letters over the field cells in row-major order. Every cell that can
+// take a letter is searched; a cell with more candidates than the present choice gets up to
+// 30 random draws for a candidate that has not been played, and the first such draw becomes
+// the choice.
+PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
+                      const PlayedTest& played, RandomSource& random, const CellVisit& visit = {});
 
 }  // namespace zurvo

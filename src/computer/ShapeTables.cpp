@@ -1,5 +1,5 @@
 // The path shapes of the computer's search, as small pictures in code page 866 box-drawing
-// bytes. Each shape operation draws picture number ShapeNumber into ShapeRows[1..3]; past its
+// bytes. Each shape set draws picture number ShapeNumber into ShapeRows[1..3]; past its
 // last picture it answers -1 (the next operation of the same length takes over) or, for the
 // last operation of a length, -2 (all shapes of the length are used up).
 //
@@ -11,7 +11,6 @@
 #include <array>
 #include <span>
 
-#include "app/TForm1.h"
 #include "computer/Search.h"
 
 namespace zurvo {
@@ -87,28 +86,45 @@ constexpr Picture Five22[] = {
 
 // Empties picture rows 1..3, then draws picture ShapeNumber of `pictures`, or answers
 // `pastLast` when the number lies beyond them.
-void drawShape(GameState& s, std::span<const Picture> pictures, int pastLast) {
-  for (int row = 1; row <= 3; ++row) s.ShapeRows[row].clear();
+void drawPicture(SearchLists& l, std::span<const Picture> pictures, int pastLast) {
+  for (int row = 1; row <= 3; ++row) l.ShapeRows[row].clear();
   const int count = static_cast<int>(pictures.size());
-  if (s.ShapeNumber > count) {
-    s.ShapeNumber = pastLast;
+  if (l.ShapeNumber > count) {
+    l.ShapeNumber = pastLast;
     return;
   }
-  if (s.ShapeNumber < 1) return;
-  const Picture& picture = pictures[static_cast<std::size_t>(s.ShapeNumber - 1)];
-  for (int row = 1; row <= 3; ++row) s.ShapeRows[row] = picture[static_cast<std::size_t>(row - 1)];
+  if (l.ShapeNumber < 1) return;
+  const Picture& picture = pictures[static_cast<std::size_t>(l.ShapeNumber - 1)];
+  for (int row = 1; row <= 3; ++row) l.ShapeRows[row] = picture[static_cast<std::size_t>(row - 1)];
 }
+
+constexpr ShapeSet ThreeSets[] = {ShapeSet::Three01, ShapeSet::Three02};
+constexpr ShapeSet FourSets[] = {ShapeSet::Four11, ShapeSet::Four12};
+constexpr ShapeSet FiveSets[] = {ShapeSet::Five20, ShapeSet::Five21, ShapeSet::Five22};
 
 }  // namespace
 
-void clearShapeRows(GameState& s) { s.ShapeRows.fill(""); }
+void clearShapeRows(SearchLists& l) { l.ShapeRows.fill(""); }
 
-void TForm1::zur01() { drawShape(State, Three01, PicturesUsedUp); }
-void TForm1::zur02() { drawShape(State, Three02, ShapesUsedUp); }
-void TForm1::zur11() { drawShape(State, Four11, PicturesUsedUp); }
-void TForm1::zur12() { drawShape(State, Four12, ShapesUsedUp); }
-void TForm1::zur20() { drawShape(State, Five20, PicturesUsedUp); }
-void TForm1::zur21() { drawShape(State, Five21, PicturesUsedUp); }
-void TForm1::zur22() { drawShape(State, Five22, ShapesUsedUp); }
+void drawShape(SearchLists& l, ShapeSet set) {
+  switch (set) {
+    case ShapeSet::Three01: return drawPicture(l, Three01, PicturesUsedUp);
+    case ShapeSet::Three02: return drawPicture(l, Three02, ShapesUsedUp);
+    case ShapeSet::Four11: return drawPicture(l, Four11, PicturesUsedUp);
+    case ShapeSet::Four12: return drawPicture(l, Four12, ShapesUsedUp);
+    case ShapeSet::Five20: return drawPicture(l, Five20, PicturesUsedUp);
+    case ShapeSet::Five21: return drawPicture(l, Five21, PicturesUsedUp);
+    case ShapeSet::Five22: return drawPicture(l, Five22, ShapesUsedUp);
+  }
+}
+
+std::span<const ShapeSet> shapeSetsOf(int length) {
+  switch (length) {
+    case 3: return ThreeSets;
+    case 4: return FourSets;
+    case 5: return FiveSets;
+    default: return {};
+  }
+}
 
 }  // namespace zurvo

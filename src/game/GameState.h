@@ -2,22 +2,14 @@
 // All texts are Windows-1251 bytes. Lists are numbered from 1, as the game counts them.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <stdexcept>
 
+#include "game/Board.h"
 #include "game/Slots.h"
 #include "game/Text.h"
 #include "game/TextFile.h"
 
 namespace zurvo {
-
-// Sizes of the game's lists.
-inline constexpr int MaxTracedLetters = 10;
-inline constexpr int MaxWordsPerSide = 20;
-inline constexpr int MaxCandidates = 100;
-// A trial cell can give up to 152 five-letter records, and the reversal doubles them.
-inline constexpr int PatternCapacity = 2 * 152;
 
 // Command codes handed to the move entry: the values of `Command`.
 enum CommandCode : std::int32_t {
@@ -31,41 +23,6 @@ enum CommandCode : std::int32_t {
   CmdDown = 24,
   CmdWordFinished = 3222,
 };
-
-// Board characters besides the letters.
-inline constexpr char EmptyCell = ' ';
-inline constexpr char EdgeCell = 'e';
-
-// 7 × 7 cells, rows and columns 1..7; rows and columns 1 and 7 are the edge, 2..6 the field.
-class BoardGrid {
- public:
-  char& at(int row, int col) { return rows_[index(row)][index(col)]; }
-  char at(int row, int col) const { return rows_[index(row)][index(col)]; }
-  // Assigns a whole row from its first column: at most 7 characters of `text` are written,
-  // the columns beyond them keep what they held.
-  void setRow(int row, const Text& text) {
-    for (std::size_t i = 0; i < text.size() && i < 7; ++i) rows_[index(row)][i] = text[i];
-  }
-  Text row(int row) const { return Text(rows_[index(row)].data(), 7); }
-
- private:
-  static std::size_t index(int i) {
-    if (i < 1 || i > 7) throw std::out_of_range("board cell outside rows and columns 1..7");
-    return static_cast<std::size_t>(i - 1);
-  }
-  std::array<std::array<char, 7>, 7> rows_{};
-};
-
-// A cell holds a letter when it is neither empty nor the edge.
-inline bool holdsLetter(char c) { return c != EmptyCell && c != EdgeCell; }
-
-// A new letter, the player's or the computer's, may go into a field cell that is empty and has
-// a letter above, below, left or right of it; diagonal neighbours do not count.
-inline bool canTakeNewLetter(const BoardGrid& board, int row, int col) {
-  if (board.at(row, col) != EmptyCell) return false;
-  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
-         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
-}
 
 struct GameState {
   // --- The board ---
@@ -98,6 +55,7 @@ struct GameState {
 
   // --- The computer's move ---
   std::uint8_t SearchLength = 0;
+  // The candidates of the trial cell that gave the computer's move (its last search pass).
   Slots<Text, MaxCandidates> CandidateWords;
   Slots<Text, MaxCandidates> CandidatePaths;
   std::int32_t CandidateCount = 0;
@@ -106,19 +64,6 @@ struct GameState {
   bool WordAccepted = false;
   std::int32_t ChosenCount = 0;
   std::int32_t DrawnIndex = 0;
-
-  // --- The computer's search: trial cell, patterns and path shapes ---
-  std::int32_t NewRow = 0, NewColumn = 0;
-  Slots<Text, PatternCapacity> PatternList;
-  Slots<Text, PatternCapacity> PathList;
-  Slots<Text, PatternCapacity> PatternScratch;
-  Slots<Text, PatternCapacity> PathScratch;
-  std::int32_t PatternCount = 0;
-  std::int32_t GeneratedCount = 0;
-  Slots<Text, 7> ShapeRows;
-  std::int32_t ShapeNumber = 0;
-  std::int32_t ShapeRow = 0, ShapeCol = 0;
-  std::int32_t VerticalSign = 0, HorizontalSign = 0;
 
   // --- Settings ---
   Text Level;  // "5" or "4"
@@ -147,5 +92,16 @@ struct GameState {
   // Set by a new game that could not open the word list, so that the player is told.
   bool WordListMissing = false;
 };
+
+// The start word and every word either side has played count as played.
+inline bool playedAlready(const GameState& s, const Text& word) {
+  if (word == s.StartWord) return true;
+  for (int i = 1; i <= MaxWordsPerSide; ++i)
+    if (word == s.PlayerWords[i] || word == s.ComputerWords[i]) return true;
+  return false;
+}
+
+// The computer's first word length at a level: 5 at level "5", else 4.
+inline std::uint8_t searchLengthOf(const Text& level) { return level == "5" ? 5 : 4; }
 
 }  // namespace zurvo

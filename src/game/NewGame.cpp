@@ -5,10 +5,9 @@
 #include <iostream>
 
 #include "app/TForm1.h"
+#include "game/WordList.h"
 
 namespace zurvo {
-
-inline constexpr const char* WordListName = "ZURVOD.TXT";
 
 void TForm1::zur39() {
   GameState& s = State;
@@ -55,7 +54,7 @@ void TForm1::zur39() {
   s.RedrawLegend = true;
   s.InputEnabled = true;
   s.Level = "5";
-  s.SearchLength = s.Level == "5" ? 5 : 4;
+  s.SearchLength = searchLengthOf(s.Level);
   s.TracedLetters.fill("");
   s.NewLetterTraced = false;
   s.TracePath.clear();

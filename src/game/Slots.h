@@ -17,6 +17,13 @@ class Slots {
   const T& operator[](int i) const { return items_[checked(i)]; }
 
   void fill(const T& value) { items_.fill(value); }
+  // The entries in use: a list is filled from entry 1 without gaps, and its first empty entry
+  // ends it.
+  int used() const {
+    int n = 0;
+    while (n < Capacity && !items_[static_cast<std::size_t>(n)].empty()) ++n;
+    return n;
+  }
   auto begin() { return items_.begin(); }
   auto end() { return items_.end(); }
   auto begin() const { return items_.begin(); }

@@ -11,8 +11,16 @@ namespace zurvo {
 class TextFile {
  public:
   TextFile() = default;
-  TextFile(const TextFile&) = delete;
-  TextFile& operator=(const TextFile&) = delete;
+  // A copy is bound to the same name and closed: every reader opens the file again from its
+  // first line, so an open handle carries nothing that a copy would need.
+  TextFile(const TextFile& other) : name_(other.name_) {}
+  TextFile& operator=(const TextFile& other) {
+    if (this != &other) {
+      close();
+      name_ = other.name_;
+    }
+    return *this;
+  }
   ~TextFile();
 
   // Attaches the handle to a file name; the name stays attached until the next bind.

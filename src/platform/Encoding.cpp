@@ -38,40 +38,9 @@ std::string cp1251ToUtf8(std::string_view cp1251) {
 std::u32string utf8ToCodePoints(std::string_view utf8) {
   std::u32string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    char32_t cp = 0;
-    std::size_t len = 1;
-    if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-      cp = lead & 0x1F;
-      len = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
-      cp = lead & 0x0F;
-      len = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
-      cp = lead & 0x07;
-      len = 4;
-    } else {
-      out += InvalidCodePoint;
-      ++i;
-      continue;
-    }
-    bool ok = i + len <= utf8.size();
-    for (std::size_t k = 1; ok && k < len; ++k) {
-      const auto cont = static_cast<unsigned char>(utf8[i + k]);
-      if ((cont & 0xC0) != 0x80) ok = false;
-      else cp = (cp << 6) | (cont & 0x3F);
-    }
-    if (!ok) {
-      out += InvalidCodePoint;
-      ++i;
-      continue;
-    }
-    out += cp;
-    i += len;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Decoded d = decodeUtf8(utf8, pos);
+    out += d.valid ? d.cp : InvalidCodePoint;
   }
   return out;
 }

@@ -13,6 +13,51 @@ namespace zurvo {
 // The Unicode code points of a UTF-8 text; every byte that starts no valid sequence gives
 // InvalidCodePoint.
 inline constexpr char32_t InvalidCodePoint = 0xFFFD;
+
+// One code point of strict UTF-8 read from `pos` on. A sequence that is cut short, has a bad
+// continuation byte, is longer than needed (overlong), encodes a surrogate or lies past
+// U+10FFFF is not UTF-8: then `valid` is false and `pos` moves one byte on.
+struct Decoded {
+  char32_t cp = 0;
+  bool valid = false;
+};
+constexpr Decoded decodeUtf8(std::string_view s, std::size_t& pos) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(pos);
+  std::size_t len = 0;
+  char32_t cp = 0, least = 0;
+  if (lead < 0x80) {
+    ++pos;
+    return {lead, true};
+  } else if ((lead & 0xE0) == 0xC0) {
+    len = 2, cp = lead & 0x1F, least = 0x80;
+  } else if ((lead & 0xF0) == 0xE0) {
+    len = 3, cp = lead & 0x0F, least = 0x800;
+  } else if ((lead & 0xF8) == 0xF0) {
+    len = 4, cp = lead & 0x07, least = 0x10000;
+  } else {
+    ++pos;
+    return {};
+  }
+  if (pos + len > s.size()) {
+    ++pos;
+    return {};
+  }
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char cont = byte(pos + k);
+    if ((cont & 0xC0) != 0x80) {
+      ++pos;
+      return {};
+    }
+    cp = (cp << 6) | (cont & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    ++pos;
+    return {};
+  }
+  pos += len;
+  return {cp, true};
+}
 std::u32string utf8ToCodePoints(std::string_view utf8);
 // UTF-8 to Windows-1251. Characters that Windows-1251 cannot hold become '?'.
 std::string utf8ToCp1251(std::string_view utf8);
@@ -105,24 +150,13 @@ template <cp1251::Utf8Literal S>
 consteval auto operator""_w() {
   constexpr std::size_t N = sizeof(S.bytes);
   cp1251::Literal<N> out;
-  std::size_t i = 0;
-  while (i + 1 < N) {  // the last byte is the literal's terminating zero
-    const auto lead = static_cast<unsigned char>(S.bytes[i]);
-    char32_t cp = 0;
-    std::size_t len = 1;
-    if (lead < 0x80) cp = lead;
-    else if ((lead & 0xE0) == 0xC0) cp = lead & 0x1F, len = 2;
-    else if ((lead & 0xF0) == 0xE0) cp = lead & 0x0F, len = 3;
-    else throw "not UTF-8, or not a Windows-1251 character";
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto cont = static_cast<unsigned char>(S.bytes[i + k]);
-      if ((cont & 0xC0) != 0x80) throw "not UTF-8";
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    const int b = cp1251::byteOf(cp);
+  const std::string_view utf8(S.bytes, N - 1);  // without the terminating zero
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Decoded d = decodeUtf8(utf8, pos);
+    if (!d.valid) throw "not UTF-8";
+    const int b = cp1251::byteOf(d.cp);
     if (b < 0) throw "no Windows-1251 byte for this character";
     out.bytes[out.size++] = static_cast<char>(b);
-    i += len;
   }
   return out;
 }

@@ -27,13 +27,8 @@ void newGameCommand(TForm1& form) {
 
 void toggleLevel(TForm1& form) {
   GameState& s = form.State;
-  if (s.Level == "5") {
-    s.Level = "4";
-    s.SearchLength = 4;
-  } else {
-    s.Level = "5";
-    s.SearchLength = 5;
-  }
+  s.Level = s.Level == "5" ? "4" : "5";
+  s.SearchLength = searchLengthOf(s.Level);
   redrawWithLegend(form);
 }
 

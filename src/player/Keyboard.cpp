@@ -49,7 +49,7 @@ std::optional<char> letterOfChar(unsigned char ch) {
 
 }  // namespace
 
-void TForm1::FormKeyDown(int key) {
+void TForm1::keyDown(int key) {
   GameState& s = State;
   if (!s.InputEnabled) return;
   if (key == keys::Escape && s.MoveStage == 0) {
@@ -65,7 +65,7 @@ void TForm1::FormKeyDown(int key) {
   }
 }
 
-void TForm1::FormKeyPress(unsigned char ch) {
+void TForm1::keyPress(unsigned char ch) {
   GameState& s = State;
   if (!s.InputEnabled) return;
   s.LetterChosen = false;

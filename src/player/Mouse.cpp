@@ -70,7 +70,7 @@ void placePickedLetter(TForm1& form, int row, int col) {
 
 }  // namespace
 
-void TForm1::FormMouseDown(int x, int y) {
+void TForm1::mouseDown(int x, int y) {
   GameState& s = State;
   if (!s.InputEnabled) return;
   s.LetterChosen = 0;

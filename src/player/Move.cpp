@@ -31,10 +31,7 @@ void placeLetter(GameState& s, int row, int col, char letter) {
 
 Text tracedWord(const GameState& s) {
   Text word;
-  for (const Text& letter : s.TracedLetters) {
-    if (letter.empty()) break;
-    word += letter;
-  }
+  for (int i = 1; i <= s.TracedLetters.used(); ++i) word += s.TracedLetters[i];
   return word;
 }
 

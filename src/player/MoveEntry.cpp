@@ -17,16 +17,12 @@ bool areNeighbours(int r1, int c1, int r2, int c2) {
   return dr + dc == 1;
 }
 
-// Runs the computer's turn with the player's input shut off, then starts a fresh move.
-// Input comes back on even if the turn fails with an exception, so that the game never stops
-// answering keys and clicks.
+// Runs the computer's turn with the player's input shut off, then starts a fresh move. (A turn
+// that fails leaves the state as it was before the event, input on: see TForm1.cpp.)
 void runComputerTurn(TForm1& form) {
-  struct InputBackOn {
-    GameState& s;
-    ~InputBackOn() { s.InputEnabled = true; }
-  } inputBackOn{form.State};
   form.State.InputEnabled = false;
   form.zurvo2();
+  form.State.InputEnabled = true;
   player::resetMove(form.State);
 }
 

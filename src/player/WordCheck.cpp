@@ -2,29 +2,13 @@
 // (the start word counts as played) and stands on a line of the word list. An accepted word
 // joins the player's column; a refused one takes the placed letter back off the board.
 #include "app/TForm1.h"
+#include "game/WordList.h"
 #include "player/Move.h"
 #include "screen/Messages.h"
 
 namespace zurvo {
 
 namespace {
-
-bool playedBefore(const GameState& s, const Text& word) {
-  for (int i = 1; i <= MaxWordsPerSide; ++i)
-    if (word == s.ComputerWords[i] || word == s.PlayerWords[i] || word == s.StartWord) return true;
-  return false;
-}
-
-// Reads the word list from its first line until a whole line equals the word or the list ends.
-// The file stays open.
-bool inWordList(GameState& s, const Text& word) {
-  s.WordListFile.reset();
-  while (!s.WordListFile.eof()) {
-    s.WordListFile.readLine(s.WordListLine);
-    if (s.WordListLine == word) return true;
-  }
-  return false;
-}
 
 // Pause lengths: a refusal stays on view about three times as long as an acceptance.
 constexpr double RefusalPause = 1.3;
@@ -37,7 +21,7 @@ void TForm1::zur19() {
   GameState& s = State;
   const Text word = player::tracedWord(s);
 
-  if (playedBefore(s, word)) {
+  if (playedAlready(s, word)) {
     s.WordAccepted = false;
     s.ShowArrowsHint = false;
     showMessage(msg::wordPlayedBefore(word));
@@ -50,7 +34,7 @@ void TForm1::zur19() {
     return;
   }
 
-  if (inWordList(s, word)) {
+  if (inWordList(s.WordListFile, word)) {
     s.WordAccepted = true;
     ++s.PlayerWordCount;
     s.PlayerWords[s.PlayerWordCount] = word;

@@ -36,9 +36,9 @@ void drawCursor(TForm1& f) {
   drawAtCell(f, s.CursorRow, s.CursorCol, s.Board.at(s.CursorRow, s.CursorCol));
 }
 
-// Entries from 1 up to the first empty one, one text row apart, the first in row 2.
+// The words one text row apart, the first in row 2.
 void drawWordColumn(Canvas& c, const Slots<Text, MaxWordsPerSide>& words, int x) {
-  for (int i = 1; i <= MaxWordsPerSide && !words[i].empty(); ++i)
+  for (int i = 1; i <= words.used(); ++i)
     c.textOut(x, LineHeight * (i + 1), words[i]);
 }
 

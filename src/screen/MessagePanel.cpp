@@ -1,6 +1,7 @@
 // The three lines of the message panel and the clearing of the search's progress line.
 #include "app/TForm1.h"
 #include "screen/Messages.h"
+#include "screen/ProgressLine.h"
 
 namespace zurvo {
 
@@ -30,7 +31,7 @@ void TForm1::showWelcome() { showMessage(welcomeMessage()); }
 
 void TForm1::clearProgressLine() {
   canvas().setBrushColor(colors::Black);
-  canvas().textOut(29, 396, msg::blankLine());
+  canvas().textOut(progress::LineX, progress::Y, msg::blankLine());
   canvas().setBrushColor(colors::Navy);
 }
 

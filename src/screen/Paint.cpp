@@ -4,7 +4,7 @@
 
 namespace zurvo {
 
-void TForm1::FormPaint() {
+void TForm1::paint() {
   State.RedrawLegend = true;
   zur40();
   State.RedrawLegend = false;

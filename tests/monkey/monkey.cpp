@@ -32,7 +32,7 @@ struct Cell {
   int row, col;
 };
 
-bool isCapital(char c) { return static_cast<unsigned char>(c) >= 0xC0; }
+bool isCapital(char c) { return static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDF; }
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -391,7 +391,7 @@ class Monkey {
     if (s.PlayerWordCount < 0 || s.PlayerWordCount > MaxWordsPerSide ||
         s.ComputerWordCount < 0 || s.ComputerWordCount > MaxWordsPerSide ||
         s.TracedCount < 0 || s.TracedCount > MaxTracedLetters || s.CandidateCount < 0 ||
-        s.CandidateCount > MaxCandidates || s.PatternCount < 0 || s.PatternCount > PatternCapacity)
+        s.CandidateCount > MaxCandidates)
       return "a list count is past its capacity";
     if (const std::string broken = checkWords(s.PlayerWords, s.PlayerWordCount, "player");
         !broken.empty())

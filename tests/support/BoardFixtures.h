@@ -2,9 +2,11 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/FieldText.h"
 #include "game/GameState.h"
 #include "platform/Encoding.h"
 
@@ -13,14 +15,11 @@ namespace zurvo::testing {
 // The edge of 'e' around a field given as five rows of five characters in UTF-8, capitals
 // for letters and '.' for an empty cell.
 inline void setField(BoardGrid& board, const std::array<std::string, 5>& rows) {
-  board.setRow(1, "eeeeeee");
-  board.setRow(7, "eeeeeee");
-  for (int r = 0; r < 5; ++r) {
-    Text field = w(rows[static_cast<std::size_t>(r)]);
-    for (char& c : field)
-      if (c == '.') c = EmptyCell;
-    board.setRow(r + 2, EdgeCell + field + EdgeCell);
-  }
+  const std::array<std::string_view, 5> views{rows[0], rows[1], rows[2], rows[3], rows[4]};
+  std::string error;
+  const auto field = fieldFromText(views, error);
+  if (!field) throw std::invalid_argument("bad test board: " + error);
+  board = *field;
 }
 
 // Windows-1251 texts of UTF-8 words.

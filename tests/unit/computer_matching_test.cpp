@@ -30,14 +30,14 @@ const LengthSteps kLengths[] = {
 const LengthSteps& steps(int length) { return kLengths[length - 2]; }
 
 // Candidates 1..CandidateCount as "word path" texts (Windows-1251).
-std::vector<std::string> candidates(const GameState& s) {
+std::vector<std::string> candidates(const SearchLists& s) {
   std::vector<std::string> out;
   for (int i = 1; i <= s.CandidateCount; ++i) out.push_back(s.CandidateWords[i] + " " + s.CandidatePaths[i]);
   return out;
 }
 
 // Sets the surviving patterns that the matching walks, as if compaction had left them.
-void setPatterns(GameState& s, const std::vector<std::pair<std::string, std::string>>& patterns) {
+void setPatterns(SearchLists& s, const std::vector<std::pair<std::string, std::string>>& patterns) {
   s.PatternList.fill("");
   s.PathList.fill("");
   int i = 0;
@@ -52,40 +52,41 @@ void setPatterns(GameState& s, const std::vector<std::pair<std::string, std::str
 // The whole search of one trial cell, with the word list of the current folder.
 void search(FakeWindow& f, int length, int row, int col) {
   f.form.State.WordListFile.bind("ZURVOD.TXT");
-  clearShapeRows(f.form.State);
-  searchTrialCell(f.form, length, row, col);
+  clearShapeRows(f.form.Search);
+  searchTrialCell(f.form.Search, f.form.State.Board, length, row, col, f.form.State.WordListFile);
 }
 
 TEST(PatternReversal, AppendsEveryRecordReadBackwards) {
   FakeWindow f;
-  GameState& s = f.form.State;
-  s.PatternList[1] = w("АБ-");
-  s.PathList[1] = "222324";
-  s.PatternList[2] = w("-В");
-  s.PathList[2] = "2434";
+  SearchLists& lists = f.form.Search;
+  lists.PatternList[1] = w("АБ-");
+  lists.PathList[1] = "222324";
+  lists.PatternList[2] = w("-В");
+  lists.PathList[2] = "2434";
   f.form.zur04();
-  EXPECT_EQ(s.PatternCount, 3);
-  EXPECT_EQ(s.PatternList[3], w("-БА"));
-  EXPECT_EQ(s.PathList[3], "242322");
-  EXPECT_EQ(s.PatternList[4], w("В-"));
-  EXPECT_EQ(s.PathList[4], "3424");
-  EXPECT_TRUE(s.PatternList[5].empty());
+  EXPECT_EQ(lists.PatternCount, 3);
+  EXPECT_EQ(lists.PatternList[3], w("-БА"));
+  EXPECT_EQ(lists.PathList[3], "242322");
+  EXPECT_EQ(lists.PatternList[4], w("В-"));
+  EXPECT_EQ(lists.PathList[4], "3424");
+  EXPECT_TRUE(lists.PatternList[5].empty());
 }
 
 TEST(PatternReversal, FullestFiveLetterCellFitsTheLists) {
   FakeWindow f;
   GameState& s = f.form.State;
+  SearchLists& lists = f.form.Search;
   setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
-  clearShapeRows(s);
-  startTrialCell(s, 4, 4);
+  clearShapeRows(lists);
+  startTrialCell(lists, 4, 4);
   f.form.zur23();
-  ASSERT_EQ(s.GeneratedCount, 152);
+  ASSERT_EQ(lists.GeneratedCount, 152);
   f.form.zur24();
-  EXPECT_EQ(s.PatternCount, 153);
-  EXPECT_EQ(s.PatternList[PatternCapacity], Text(s.PatternList[152].rbegin(), s.PatternList[152].rend()));
+  EXPECT_EQ(lists.PatternCount, 153);
+  EXPECT_EQ(lists.PatternList[PatternCapacity], Text(lists.PatternList[152].rbegin(), lists.PatternList[152].rend()));
   f.form.zur25();
   f.form.zur26();
-  EXPECT_EQ(s.PatternCount, 2 * 152);
+  EXPECT_EQ(lists.PatternCount, 2 * 152);
 }
 
 TEST(PatternCleaning, MarksPatternsThatCannotGiveAMove) {
@@ -97,7 +98,7 @@ TEST(PatternCleaning, MarksPatternsThatCannotGiveAMove) {
     const Text otherGood = "-" + w("ЯЮЭЬ").substr(0, static_cast<std::size_t>(length - 1));
     const Text path(static_cast<std::size_t>(2 * length), '4');
     FakeWindow f;
-    GameState& s = f.form.State;
+    SearchLists& lists = f.form.Search;
     const std::vector<std::pair<Text, Text>> slots = {
         {good, path},
         {letters.substr(1) + " -", path},               // crosses an empty cell
@@ -108,16 +109,16 @@ TEST(PatternCleaning, MarksPatternsThatCannotGiveAMove) {
         {good, path + "4"},                             // its path has the wrong length
         {otherGood, path},
     };
-    setPatterns(s, slots);
-    s.PatternCount = static_cast<int>(slots.size()) / 2 + 1;  // as the reversal leaves it
+    setPatterns(lists, slots);
+    lists.PatternCount = static_cast<int>(slots.size()) / 2 + 1;  // as the reversal leaves it
     (f.form.*l.clean)();
-    for (int i = 2; i <= 6; ++i) EXPECT_EQ(s.PatternList[i], Text(static_cast<std::size_t>(length), 'd')) << i;
-    EXPECT_EQ(s.PatternList[1], good);
+    for (int i = 2; i <= 6; ++i) EXPECT_EQ(lists.PatternList[i], Text(static_cast<std::size_t>(length), 'd')) << i;
+    EXPECT_EQ(lists.PatternList[1], good);
     (f.form.*l.compact)();
-    ASSERT_EQ(s.PatternCount, 2);
-    EXPECT_EQ(s.PatternList[1], good);
-    EXPECT_EQ(s.PatternList[2], otherGood);
-    EXPECT_EQ(s.PathList[2], path);
+    ASSERT_EQ(lists.PatternCount, 2);
+    EXPECT_EQ(lists.PatternList[1], good);
+    EXPECT_EQ(lists.PatternList[2], otherGood);
+    EXPECT_EQ(lists.PathList[2], path);
   }
 }
 
@@ -134,8 +135,8 @@ TEST(PatternCleaning, ThreeLettersKeepOnlyTheFirstPathOfEqualPatterns) {
     FakeWindow f;
     setField(f.form.State.Board, {"ААААА", "ААААА", "АА.АА", "ААААА", "ААААА"});
     search(f, c.length, 4, 4);
-    if (c.single) EXPECT_EQ(f.form.State.CandidateCount, 1);
-    else EXPECT_GT(f.form.State.CandidateCount, 1);
+    if (c.single) EXPECT_EQ(f.form.Search.CandidateCount, 1);
+    else EXPECT_GT(f.form.Search.CandidateCount, 1);
   }
 }
 
@@ -144,7 +145,7 @@ TEST(PatternCleaning, ThreeLetterPatternEqualToItsReversalGivesOneCandidate) {
   FakeWindow f;
   setField(f.form.State.Board, {".....", ".....", ".А.А.", ".....", "....."});
   search(f, 3, 4, 4);
-  EXPECT_EQ(candidates(f.form.State), (std::vector<std::string>{w("АХА 434445")}));
+  EXPECT_EQ(candidates(f.form.Search), (std::vector<std::string>{w("АХА 434445")}));
 }
 
 TEST(PatternCleaning, FourLetterPathOverAnEmptyCellNeverFits) {
@@ -152,9 +153,9 @@ TEST(PatternCleaning, FourLetterPathOverAnEmptyCellNeverFits) {
   FakeWindow f;
   setField(f.form.State.Board, {".....", ".....", "АБ...", ".....", "....."});
   search(f, 4, 4, 4);  // "АБ- " would fit АБВГ with any letter in the empty cell
-  EXPECT_EQ(f.form.State.CandidateCount, 0);
+  EXPECT_EQ(f.form.Search.CandidateCount, 0);
   search(f, 3, 4, 4);
-  EXPECT_EQ(candidates(f.form.State), (std::vector<std::string>{w("АБВ 424344")}));
+  EXPECT_EQ(candidates(f.form.Search), (std::vector<std::string>{w("АБВ 424344")}));
 }
 
 TEST(PatternMatching, ScansOnlyTheHeadOfTheWordList) {
@@ -171,19 +172,17 @@ TEST(PatternMatching, ScansOnlyTheHeadOfTheWordList) {
     WordListDir dir(lines);
     FakeWindow f;
     GameState& s = f.form.State;
+    SearchLists& lists = f.form.Search;
     s.WordListFile.bind("ZURVOD.TXT");
     const Text path(static_cast<std::size_t>(2 * l.length), '4');
-    setPatterns(s, {{Text(static_cast<std::size_t>(l.length), '-'), path}});
-    (f.form.*l.match)();
-    EXPECT_EQ(candidates(s), (std::vector<std::string>{first + " " + path, inside + " " + path}));
-    EXPECT_EQ(s.WordListLine, inside);
+    setPatterns(lists, {{Text(static_cast<std::size_t>(l.length), '-'), path}});
+    EXPECT_EQ(matchRecords(lists, l.length, s.WordListFile), l.lineLimit + 1);
+    EXPECT_EQ(candidates(lists), (std::vector<std::string>{first + " " + path, inside + " " + path}));
 
     // Without any pattern the scan still reads the same lines.
-    s.WordListLine.clear();
-    setPatterns(s, {});
-    (f.form.*l.match)();
-    EXPECT_EQ(s.CandidateCount, 0);
-    EXPECT_EQ(s.WordListLine, inside);
+    setPatterns(lists, {});
+    EXPECT_EQ(matchRecords(lists, l.length, s.WordListFile), l.lineLimit + 1);
+    EXPECT_EQ(lists.CandidateCount, 0);
   }
 }
 
@@ -191,10 +190,11 @@ TEST(PatternMatching, TrialPlaceFitsAnyByteAndLettersCompareAsBytes) {
   WordListDir dir({"1" + w("Б"), "\x01" + w("Б"), w("ХБ"), w("хб"), w("Хб"), w("ХБВ")});
   FakeWindow f;
   GameState& s = f.form.State;
+  SearchLists& lists = f.form.Search;
   s.WordListFile.bind("ZURVOD.TXT");
-  setPatterns(s, {{w("-Б"), "3323"}});
+  setPatterns(lists, {{w("-Б"), "3323"}});
   f.form.zur37();
-  EXPECT_EQ(candidates(s), (std::vector<std::string>{"1" + w("Б 3323"), "\x01" + w("Б 3323"), w("ХБ 3323")}));
+  EXPECT_EQ(candidates(lists), (std::vector<std::string>{"1" + w("Б 3323"), "\x01" + w("Б 3323"), w("ХБ 3323")}));
 }
 
 TEST(PatternMatching, OrdersCandidatesByLineThenPatternAndStopsAtOneHundred) {
@@ -203,15 +203,16 @@ TEST(PatternMatching, OrdersCandidatesByLineThenPatternAndStopsAtOneHundred) {
   WordListDir dir(lines);
   FakeWindow f;
   GameState& s = f.form.State;
+  SearchLists& lists = f.form.Search;
   s.WordListFile.bind("ZURVOD.TXT");
   // Two patterns with their '-' in different places both fit every line.
-  setPatterns(s, {{w("-Б"), "2232"}, {w("ЯЯ"), "0000"}, {"--", "2223"}});
+  setPatterns(lists, {{w("-Б"), "2232"}, {w("ЯЯ"), "0000"}, {"--", "2223"}});
   f.form.zur37();
-  ASSERT_EQ(s.CandidateCount, MaxCandidates);
+  ASSERT_EQ(lists.CandidateCount, MaxCandidates);
   for (int i = 1; i <= MaxCandidates; ++i) {
     const std::size_t line = static_cast<std::size_t>((i - 1) / 2);
-    EXPECT_EQ(s.CandidateWords[i], lines[line]) << "slot " << i;
-    EXPECT_EQ(s.CandidatePaths[i], i % 2 == 1 ? "2232" : "2223") << "slot " << i;
+    EXPECT_EQ(lists.CandidateWords[i], lines[line]) << "slot " << i;
+    EXPECT_EQ(lists.CandidatePaths[i], i % 2 == 1 ? "2232" : "2223") << "slot " << i;
   }
 }
 
@@ -220,17 +221,17 @@ TEST(PatternMatching, ReadsTheWordListAgainForEveryScan) {
   FakeWindow f;
   setField(f.form.State.Board, {".....", ".....", "..А..", ".....", "....."});
   search(f, 2, 3, 4);
-  EXPECT_EQ(candidates(f.form.State), (std::vector<std::string>{w("ХА 3444")}));
+  EXPECT_EQ(candidates(f.form.Search), (std::vector<std::string>{w("ХА 3444")}));
   {
     std::ofstream out(dir.path() + "/ZURVOD.TXT", std::ios::binary | std::ios::trunc);
     out << w("ЯА") << "\r\n" << w("ХА") << "\r\n";
   }
   search(f, 2, 3, 4);
-  EXPECT_EQ(candidates(f.form.State), (std::vector<std::string>{w("ЯА 3444"), w("ХА 3444")}));
+  EXPECT_EQ(candidates(f.form.Search), (std::vector<std::string>{w("ЯА 3444"), w("ХА 3444")}));
 }
 
 // The plain rule, for comparison: every line of the right length against every pattern.
-std::vector<std::string> plainMatch(const GameState& s, int length, int lineLimit, const std::string& file) {
+std::vector<std::string> plainMatch(const SearchLists& s, int length, int lineLimit, const std::string& file) {
   std::vector<std::string> out;
   TextFile list;
   list.bind(file);
@@ -260,24 +261,25 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
   for (int board = 0; board < 40; ++board) {
     FakeWindow f;
     GameState& s = f.form.State;
+    SearchLists& lists = f.form.Search;
     setField(s.Board, {".....", ".....", ".....", ".....", "....."});
     for (int r = 2; r <= 6; ++r)
       for (int c = 2; c <= 6; ++c)
         if (gen() % 100 < 65) s.Board.at(r, c) = letters[gen() % letters.size()];
     s.WordListFile.bind(file);
     for (const LengthSteps& l : kLengths) {
-      clearShapeRows(s);
+      clearShapeRows(lists);
       for (int r = 2; r <= 6; ++r) {
         for (int c = 2; c <= 6; ++c) {
           if (!canTakeNewLetter(s.Board, r, c)) continue;
-          startTrialCell(s, r, c);
-          generatePatterns(f.form, l.length);
+          startTrialCell(lists, r, c);
+          generateRecords(lists, s.Board, l.length);
           (f.form.*l.reverse)();
           (f.form.*l.clean)();
           (f.form.*l.compact)();
-          const auto expected = plainMatch(s, l.length, l.lineLimit, file);
+          const auto expected = plainMatch(lists, l.length, l.lineLimit, file);
           (f.form.*l.match)();
-          ASSERT_EQ(candidates(s), expected) << "board " << board << ", " << l.length << " letters at " << r << c;
+          ASSERT_EQ(candidates(lists), expected) << "board " << board << ", " << l.length << " letters at " << r << c;
           ++compared;
           if (!expected.empty()) ++withCandidates;
         }

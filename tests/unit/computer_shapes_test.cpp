@@ -84,6 +84,7 @@ TEST(ShapeWalk, FirstWalkOfEveryShapeFollowsItsCellsInWordOrder) {
     SCOPED_TRACE("length " + std::to_string(c.length) + " shape " + std::to_string(c.shape));
     FakeWindow f;
     GameState& s = f.form.State;
+    SearchLists& l = f.form.Search;
     fillField(s.Board);
     // Place the trial cell so that every cell of the walk lies inside the field.
     int maxDr = 0, maxDc = 0, minDr = 0, minDc = 0;
@@ -103,40 +104,41 @@ TEST(ShapeWalk, FirstWalkOfEveryShapeFollowsItsCellsInWordOrder) {
       path += digits(row + o.dr, col + o.dc);
     }
 
-    startTrialCell(s, row, col);
-    s.GeneratedCount = 0;
-    clearShapeRows(s);
-    s.ShapeNumber = c.number;
+    startTrialCell(l, row, col);
+    l.GeneratedCount = 0;
+    clearShapeRows(l);
+    l.ShapeNumber = c.number;
     (f.form.*c.op)();
-    ASSERT_EQ(s.ShapeNumber, c.number);
-    walkPicture(s, false);
-    ASSERT_GE(s.GeneratedCount, 1);
-    EXPECT_EQ(s.PatternList[1], pattern);
-    EXPECT_EQ(s.PathList[1], path);
+    ASSERT_EQ(l.ShapeNumber, c.number);
+    walkPicture(l, s.Board, false);
+    ASSERT_GE(l.GeneratedCount, 1);
+    EXPECT_EQ(l.PatternList[1], pattern);
+    EXPECT_EQ(l.PathList[1], path);
   }
 }
 
 TEST(ShapeWalk, ShapeFourMatchesTheWorkedExample) {
   FakeWindow f;
   GameState& s = f.form.State;
+  SearchLists& l = f.form.Search;
   setField(s.Board, {".....", ".Я...", ".Х...", ".....", "....."});
-  startTrialCell(s, 4, 4);
-  s.GeneratedCount = 0;
-  s.ShapeNumber = 1;
+  startTrialCell(l, 4, 4);
+  l.GeneratedCount = 0;
+  l.ShapeNumber = 1;
   f.form.zur02();
-  walkPicture(s, false);
-  ASSERT_GE(s.GeneratedCount, 1);
-  EXPECT_EQ(s.PatternList[1], w("ЯХ-"));
-  EXPECT_EQ(s.PathList[1], "334344");
+  walkPicture(l, s.Board, false);
+  ASSERT_GE(l.GeneratedCount, 1);
+  EXPECT_EQ(l.PatternList[1], w("ЯХ-"));
+  EXPECT_EQ(l.PathList[1], "334344");
 
   // Transposed, orientation 1: the same shape gives (3,3), (3,4), (4,4).
   setField(s.Board, {".....", ".ЯХ..", ".....", ".....", "....."});
-  startTrialCell(s, 4, 4);
-  s.GeneratedCount = 0;
-  walkPicture(s, true);
-  ASSERT_GE(s.GeneratedCount, 1);
-  EXPECT_EQ(s.PatternList[1], w("ЯХ-"));
-  EXPECT_EQ(s.PathList[1], "333444");
+  startTrialCell(l, 4, 4);
+  l.GeneratedCount = 0;
+  walkPicture(l, s.Board, true);
+  ASSERT_GE(l.GeneratedCount, 1);
+  EXPECT_EQ(l.PatternList[1], w("ЯХ-"));
+  EXPECT_EQ(l.PathList[1], "333444");
 }
 
 TEST(ShapeOperations, AnswerPastTheirLastPicture) {
@@ -153,32 +155,32 @@ TEST(ShapeOperations, AnswerPastTheirLastPicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE("last picture " + std::to_string(c.last));
     FakeWindow f;
-    GameState& s = f.form.State;
-    s.ShapeNumber = c.last;
+    SearchLists& l = f.form.Search;
+    l.ShapeNumber = c.last;
     (f.form.*c.op)();
-    EXPECT_EQ(s.ShapeNumber, c.last);
-    EXPECT_FALSE(s.ShapeRows[1].empty());
+    EXPECT_EQ(l.ShapeNumber, c.last);
+    EXPECT_FALSE(l.ShapeRows[1].empty());
 
-    s.ShapeNumber = c.last + 1;
+    l.ShapeNumber = c.last + 1;
     (f.form.*c.op)();
-    EXPECT_EQ(s.ShapeNumber, c.answer);
-    for (int row = 1; row <= 3; ++row) EXPECT_TRUE(s.ShapeRows[row].empty()) << "row " << row;
+    EXPECT_EQ(l.ShapeNumber, c.answer);
+    for (int row = 1; row <= 3; ++row) EXPECT_TRUE(l.ShapeRows[row].empty()) << "row " << row;
   }
 }
 
 TEST(ShapeOperations, DrawCodePage866Bytes) {
   FakeWindow f;
-  GameState& s = f.form.State;
-  s.ShapeNumber = 11;
+  SearchLists& l = f.form.Search;
+  l.ShapeNumber = 11;
   f.form.zur21();  // five-letter shape 13: row 1 ends in a blank
-  EXPECT_EQ(s.ShapeRows[1], "\xC3\xC4\xBF\x20");
-  EXPECT_EQ(s.ShapeRows[2], "\x20\x20\xC0\xB9");
-  EXPECT_EQ(s.ShapeRows[3], "");
-  s.ShapeNumber = 13;
+  EXPECT_EQ(l.ShapeRows[1], "\xC3\xC4\xBF\x20");
+  EXPECT_EQ(l.ShapeRows[2], "\x20\x20\xC0\xB9");
+  EXPECT_EQ(l.ShapeRows[3], "");
+  l.ShapeNumber = 13;
   f.form.zur22();  // shape 27
-  EXPECT_EQ(s.ShapeRows[1], "\xC2");
-  EXPECT_EQ(s.ShapeRows[2], "\xB3");
-  EXPECT_EQ(s.ShapeRows[3], "\xC8\xC4\xB4");
+  EXPECT_EQ(l.ShapeRows[1], "\xC2");
+  EXPECT_EQ(l.ShapeRows[2], "\xB3");
+  EXPECT_EQ(l.ShapeRows[3], "\xC8\xC4\xB4");
 }
 
 }  // namespace

@@ -198,16 +198,40 @@ TEST(TurnFlow, CloseDuringTheWordChecksPauseEndsTheTurnAtOnce) {
   EXPECT_EQ(g.s.GameOver, 0);
 }
 
-// A turn that fails with an exception (the window reports it and goes on) must not leave the
-// keyboard and the mouse shut off.
+// A turn that fails with an exception (the window reports it and goes on) leaves the game as
+// it was before the key: nothing half applied, the keyboard and the mouse not shut off.
 TEST(TurnFlow, FailedTurnGivesInputBack) {
   PlayerGame g("КОШКА", {"КО"});
+  const Text message = g.s.MessageLine2;
   g.win.random.failNext = true;
   EXPECT_THROW(g.key(keys::Space), std::runtime_error);
   EXPECT_EQ(g.s.InputEnabled, true);
+  EXPECT_EQ(g.s.ComputerWordCount, 0);
+  EXPECT_EQ(g.s.SearchLength, 5);
+  EXPECT_EQ(g.s.MessageLine2, message);
   g.win.random.failNext = false;
   g.key(keys::Space);
   EXPECT_EQ(g.s.ComputerWords[1], w("КО"));
+}
+
+// The player's word accepted, then the computer's search fails: the word is not recorded and
+// the move stands as it was before the last confirmation, ready to be confirmed again.
+TEST(TurnFlow, FailedTurnAfterAWordLeavesTheMoveAsItWas) {
+  PlayerGame g("КОШКА", {"СОК", "КО"});
+  g.place(3, 3, "С");
+  g.confirmCells({{3, 3}, {4, 3}, {4, 2}});
+  const std::string board = g.row(2) + g.row(3) + g.row(4);
+  g.win.random.failNext = true;
+  EXPECT_THROW(g.confirm(4, 2), std::runtime_error);
+  EXPECT_EQ(g.s.PlayerWordCount, 0);
+  EXPECT_TRUE(g.s.PlayerWords[1].empty());
+  EXPECT_EQ(g.s.MoveStage, 1);
+  EXPECT_EQ(g.s.TracedCount, 3);
+  EXPECT_EQ(g.row(2) + g.row(3) + g.row(4), board);
+  EXPECT_TRUE(g.s.InputEnabled);
+  g.win.random.failNext = false;
+  g.confirm(4, 2);
+  EXPECT_EQ(g.s.PlayerWords[1], w("СОК"));
 }
 
 TEST(TurnFlow, NewGamePausesWithDivisorTwo) {

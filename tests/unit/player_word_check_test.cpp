@@ -137,6 +137,7 @@ TEST(WordCheck, FindsAWordOnTheListsLastLine) {
   PlayerGame g;
   std::vector<std::string> lines = PlayerGame::lines("КОШКА", {});
   lines.push_back(w("СОК"));
+  lines.push_back(w("ЯЩИК"));
   {
     std::ofstream out("ZURVOD.TXT", std::ios::binary | std::ios::trunc);
     for (const auto& l : lines) out << l << "\r\n";
@@ -144,9 +145,11 @@ TEST(WordCheck, FindsAWordOnTheListsLastLine) {
   traceSOK(g);
   g.form.zur19();
   EXPECT_EQ(g.s.WordAccepted, true);
-  // The scan stops at the match and leaves the file open.
-  EXPECT_EQ(g.s.WordListLine, w("СОК"));
-  EXPECT_TRUE(g.s.WordListFile.isOpen());
+  // The scan stops at the match and leaves the file open: the next line is the one after it.
+  ASSERT_TRUE(g.s.WordListFile.isOpen());
+  std::string next;
+  g.s.WordListFile.readLine(next);
+  EXPECT_EQ(next, w("ЯЩИК"));
 }
 
 TEST(WordCheck, ReadsTheListAfreshEachTime) {

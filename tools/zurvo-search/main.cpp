@@ -1,111 +1,75 @@
 // zurvo-search [--records] < board.txt
 //
-// Runs the computer's search, with the game's own operations, on the field given on standard
-// input: 5 lines of 5 characters, each a Cyrillic capital А..Я or '.' for an empty cell (rows
-// 2..6, columns 2..6). The word list ZURVOD.TXT is read from the current folder, as the game
-// reads it. For each length 5, 4, 3, 2 and each trial cell in visiting order it prints
+// Runs the computer's search on the field given on standard input: 5 lines of 5 characters,
+// each a Cyrillic capital А..Я or '.' for an empty cell (rows 2..6, columns 2..6), in UTF-8.
+// The word list ZURVOD.TXT is read from the current folder, as the game reads it. For each
+// length 5, 4, 3, 2 and each trial cell in visiting order it prints
 //   L=<L> cell=<row><column> candidates=<count>
 // and with --records, after that line, every record of the generator before the reversal as
 //   record <pattern> <path>      ('-' the trial cell, '_' an empty cell, 'e' the edge)
 // then every candidate in slot order as
 //   <word> <path>
-// Output is UTF-8 with LF line ends. Bad input: one line on standard error, exit status 2.
+// Output is UTF-8 with LF line ends. Bad input: one line on standard error, exit status 2;
+// output that cannot be written: one line on standard error, exit status 1.
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
-#include <iterator>
-#include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "app/TForm1.h"
 #include "computer/Search.h"
+#include "game/FieldText.h"
+#include "game/WordList.h"
 #include "platform/Encoding.h"
-#include "platform/Headless.h"
 
 namespace {
 
 using zurvo::Text;
 
-constexpr int FieldSize = 5;
 constexpr int BadInput = 2;
+constexpr int CannotWrite = 1;
+// The most a board can take: five lines of five two-byte letters, each ended by CR LF.
+constexpr std::size_t MaxBoardBytes = 5 * (5 * 2 + 2);
 
 struct Usage {
   bool records = false;
 };
 
-// The next code point of `s` from `pos` on, moving `pos` past it; nothing when the bytes are
-// not UTF-8.
-std::optional<char32_t> nextCodePoint(const std::string& s, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(pos);
-  int extra = 0;
-  char32_t cp = 0;
-  if (lead < 0x80) {
-    cp = lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    cp = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    cp = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    cp = lead & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (pos + static_cast<std::size_t>(extra) >= s.size()) return std::nullopt;
-  for (int i = 1; i <= extra; ++i) {
-    const unsigned char b = byte(pos + static_cast<std::size_t>(i));
-    if ((b & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  pos += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
-
-// Reads the field into rows 2..6 of `board`; on bad input, says why in `error`.
-bool readField(std::istream& in, zurvo::BoardGrid& board, std::string& error) {
-  const std::string input{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::vector<std::string> lines;
-  std::stringstream stream(input);
-  for (std::string line; std::getline(stream, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  if (lines.size() != FieldSize) {
-    error = "expected 5 lines of 5 characters, got " + std::to_string(lines.size()) +
-            (lines.size() == 1 ? " line" : " lines");
-    return false;
-  }
-  for (int r = 0; r < FieldSize; ++r) {
-    const std::string& line = lines[static_cast<std::size_t>(r)];
-    const std::string where = "line " + std::to_string(r + 1);
-    Text cells;
-    for (std::size_t pos = 0; pos < line.size();) {
-      const std::size_t from = pos;
-      const auto cp = nextCodePoint(line, pos);
-      if (!cp) {
-        error = where + " is not valid UTF-8";
-        return false;
-      }
-      if (*cp == U'.') {
-        cells += zurvo::EmptyCell;
-      } else if (*cp >= U'А' && *cp <= U'Я') {
-        cells += static_cast<char>(*zurvo::codePointToCp1251(*cp));
-      } else {
-        error = where + ", character " + std::to_string(cells.size() + 1) + " '" +
-                line.substr(from, pos - from) + "' is neither a capital letter А..Я nor '.'";
-        return false;
-      }
-    }
-    if (cells.size() != FieldSize) {
-      error = where + " has " + std::to_string(cells.size()) + " characters, 5 expected";
+// Standard input, but never more than one byte past what a board can hold, so that an
+// endless or huge input is answered at once. False when there was more.
+bool readBoardInput(std::string& input, std::string& error) {
+  char buffer[MaxBoardBytes + 1];
+  while (input.size() <= MaxBoardBytes) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, MaxBoardBytes + 1 - input.size());
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = std::string("cannot read standard input: ") + std::strerror(errno);
       return false;
     }
-    board.setRow(r + 2, zurvo::EdgeCell + cells + zurvo::EdgeCell);
+    input.append(buffer, static_cast<std::size_t>(n));
   }
-  return true;
+  error = "more input than a board of 5 lines of 5 letters can hold";
+  return false;
+}
+
+// The lines of the input, each without its LF or CR LF.
+std::vector<std::string_view> linesOf(std::string_view input) {
+  std::vector<std::string_view> lines;
+  while (!input.empty()) {
+    const std::size_t end = input.find('\n');
+    std::string_view line = input.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.push_back(line);
+    if (end == std::string_view::npos) break;
+    input.remove_prefix(end + 1);
+  }
+  return lines;
 }
 
 // A pattern for reading: letters in UTF-8, '_' for an empty cell.
@@ -118,25 +82,24 @@ std::string shownPattern(const Text& pattern) {
   return out;
 }
 
-void search(zurvo::TForm1& form, const Usage& usage, std::ostream& out) {
-  zurvo::GameState& s = form.State;
+void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usage& usage, std::ostream& out) {
+  zurvo::SearchLists lists;
   for (int length = zurvo::MaxSearchLength; length >= zurvo::MinSearchLength; --length) {
-    zurvo::clearShapeRows(s);
     for (int row = 2; row <= 6; ++row) {
       for (int col = 2; col <= 6; ++col) {
-        if (!zurvo::canTakeNewLetter(s.Board, row, col)) continue;
-        zurvo::startTrialCell(s, row, col);
-        zurvo::generatePatterns(form, length);
+        if (!zurvo::canTakeNewLetter(board, row, col)) continue;
+        zurvo::startTrialCell(lists, row, col);
+        zurvo::generateRecords(lists, board, length);
         std::vector<std::string> records;
         if (usage.records)
-          for (int i = 1; i <= s.GeneratedCount; ++i)
-            records.push_back("record " + shownPattern(s.PatternList[i]) + ' ' + s.PathList[i]);
-        zurvo::matchPatterns(form, length);
-        out << "L=" << length << " cell=" << row << col << " candidates=" << s.CandidateCount << '\n';
+          for (int i = 1; i <= lists.GeneratedCount; ++i)
+            records.push_back("record " + shownPattern(lists.PatternList[i]) + ' ' + lists.PathList[i]);
+        zurvo::matchPatterns(lists, length, wordList);
+        out << "L=" << length << " cell=" << row << col << " candidates=" << lists.CandidateCount << '\n';
         if (!usage.records) continue;
         for (const auto& r : records) out << r << '\n';
-        for (int i = 1; i <= s.CandidateCount; ++i)
-          out << zurvo::cp1251ToUtf8(s.CandidateWords[i]) << ' ' << s.CandidatePaths[i] << '\n';
+        for (int i = 1; i <= lists.CandidateCount; ++i)
+          out << zurvo::cp1251ToUtf8(lists.CandidateWords[i]) << ' ' << lists.CandidatePaths[i] << '\n';
       }
     }
   }
@@ -145,34 +108,44 @@ void search(zurvo::TForm1& form, const Usage& usage, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe on standard output is reported like any other write error.
+  std::signal(SIGPIPE, SIG_IGN);
   Usage usage;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--records") {
       usage.records = true;
     } else {
-      std::cerr << "zurvo-search: unknown argument " << arg << "; usage: zurvo-search [--records] < board.txt\n";
+      std::cerr << "zurvo-search: unknown argument " << zurvo::escapedForMessage(arg)
+                << "; usage: zurvo-search [--records] < board.txt\n";
       return BadInput;
     }
   }
 
-  zurvo::HeadlessPlatform headless;
-  zurvo::TForm1 form(headless.platform());
-  zurvo::GameState& s = form.State;
-  s.Board.setRow(1, "eeeeeee");
-  s.Board.setRow(7, "eeeeeee");
-  std::string error;
-  if (!readField(std::cin, s.Board, error)) {
+  std::string input, error;
+  std::optional<zurvo::BoardGrid> board;
+  if (readBoardInput(input, error)) {
+    const std::vector<std::string_view> lines = linesOf(input);
+    board = zurvo::fieldFromText(lines, error);
+  }
+  if (!board) {
     std::cerr << "zurvo-search: bad board: " << error << '\n';
     return BadInput;
   }
 
-  s.WordListFile.bind("ZURVOD.TXT");
-  s.WordListFile.reset();
-  if (!s.WordListFile.isOpen())
+  zurvo::TextFile wordList;
+  wordList.bind(zurvo::WordListName);
+  wordList.reset();
+  if (!wordList.isOpen())
     std::cerr << "zurvo-search: no ZURVOD.TXT in the current folder; no word is found\n";
-  s.WordListFile.close();
+  wordList.close();
 
-  search(form, usage, std::cout);
-  return std::cout.good() ? 0 : 1;
+  search(*board, wordList, usage, std::cout);
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "zurvo-search: cannot write the output"
+              << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string()) << '\n';
+    return CannotWrite;
+  }
+  return 0;
 }
