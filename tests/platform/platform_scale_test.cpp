@@ -1,6 +1,8 @@
 // The factor a high-density desktop asks for, from GDK_SCALE and the X resource Xft.dpi.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/sdl/DesktopScale.h"
 
 namespace zurvo::sdl {
@@ -11,6 +13,7 @@ struct ScaleCase {
   const char* gdkScale;  // nullptr: not set
   const char* resources;
   int scale;  // 0: the settings say nothing
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DesktopScaleSettings : public ::testing::TestWithParam<ScaleCase> {};
