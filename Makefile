@@ -7,15 +7,15 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What building and running the game needs.
 RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
-  libfontconfig-dev fonts-liberation zlib1g-dev
+  libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
-TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils desktop-file-utils dpkg-dev \
-  clang libclang-rt-14-dev \
-  file
+TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
+  libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
-# What the benchmarks need on top.
-BENCH_PACKAGES := libbenchmark-dev
+# What the benchmarks need on top: the search's benchmark, and the waits of the real program
+# under Xvfb (bench/pauses.py).
+BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -54,8 +54,9 @@ test: test-deps build
 
 bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
+	/usr/bin/python3 bench/pauses.py $(BUILD_DIR)-bench/zurvo
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build

@@ -6,11 +6,7 @@
 # tree), ZURVO_LAUNCHER_DIR, ZURVO_WORDLIST_DIR, ZURVO_APPLICATIONS_DIR (each relative to the
 # prefix, or absolute).
 
-function(zurvo_installed_path out dir)
-  cmake_path(ABSOLUTE_PATH dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" NORMALIZE OUTPUT_VARIABLE full)
-  string(REGEX REPLACE "(.)/$" "\\1" full "${full}")
-  set(${out} "${full}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/InstalledPath.cmake")
 
 # A desktop entry's string values escape the backslash; the Exec= command line also quotes
 # a program path that holds blanks or characters reserved by the desktop entry rules, and

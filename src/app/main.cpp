@@ -23,14 +23,8 @@ int main() {
   TTF_Font* font = sdl::openGridFontOrFail();
 
   // The main window with its fixed size and place, hidden until it has been created.
-  SDL_Window* window = SDL_CreateWindow("Zurvo", 192, 122, ClientWidth, ClientHeight,
-                                        SDL_WINDOW_HIDDEN);
-  if (window == nullptr)
-    sdl::fail(std::string("cannot create the window (") + SDL_GetError() + ")");
-  if (SDL_Surface* icon = sdl::makeIcon(font)) {
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
-  }
+  const sdl::MainWindow mainWindow = sdl::createMainWindow(font);
+  SDL_Window* window = mainWindow.window;
 
   {
     sdl::SdlCanvas canvas(font, window);
@@ -55,10 +49,10 @@ int main() {
     // Shown, the window gets its first paint; then every event until it is closed.
     SDL_ShowWindow(window);
     SDL_StartTextInput();
-    sdl::runEventLoop(Form1, canvas);
+    sdl::runEventLoop(Form1, canvas, lifecycle, mainWindow.scale);
   }
 
-  // The window is closed: the program ends.
+  // The window is closed, or Esc outside a move asked for the end: the program ends.
   TTF_CloseFont(font);
   SDL_DestroyWindow(window);
   return 0;

@@ -70,7 +70,7 @@ void reportNoMove(TForm1& form) {
   GameState& s = form.State;
   form.showMessage(msg::noMove());
   s.PauseCounter = 0;
-  while (s.PauseCounter < s.PauseUnit) {
+  while (s.PauseCounter < s.PauseUnit && !form.lifecycle().ending()) {
     s.PauseCounter += 1;
     form.drawStar();
   }
@@ -87,6 +87,8 @@ void TForm1::zurvo2() {
     zur19();
     if (!s.WordAccepted) return;
   }
+  // The window was closed during the word check's pause: the program ends without a move.
+  if (lifecycle().ending()) return;
   if (fieldFull(s)) return endGame(*this);
 
   for (;;) {

@@ -45,7 +45,11 @@ class SilentBeeper : public Beeper {
 
 class NoLifecycle : public Lifecycle {
  public:
-  void endProgram() override {}
+  void endProgram() override { ending_ = true; }
+  bool ending() const override { return ending_; }
+
+ private:
+  bool ending_ = false;
 };
 
 // All of the above, ready to hand to a TForm1.

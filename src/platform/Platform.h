@@ -48,8 +48,11 @@ class Canvas {
   // The rectangle from (x1, y1) up to but not including (x2, y2), filled with the brush colour
   // and outlined in the pen colour.
   virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
-  // Makes everything drawn so far visible on the screen now. Window events that arrived
-  // meanwhile stay queued for later: they are never handled from here.
+  // Called while the game is busy (a pause, the calibration, the computer's turn): whatever
+  // the drawing since the last call changed on the picture reaches the screen now, and the
+  // window keeps answering the desktop. Cheap when nothing changed. Keys and clicks that
+  // arrived meanwhile are dropped, never handled later; a close request makes
+  // Lifecycle::ending() true.
   virtual void present() = 0;
 };
 
@@ -79,9 +82,12 @@ class Beeper {
 class Lifecycle {
  public:
   virtual ~Lifecycle() = default;
-  // Ends the program at once with exit status 0, without a close event. A fake used by the
-  // tests only records the request, so the caller must return right after calling it.
+  // Asks for the end of the program with exit status 0, without a close event. The event loop
+  // carries it out once the running handler has returned, so the caller returns right after.
   virtual void endProgram() = 0;
+  // True once the end of the program has been asked for, by endProgram() or by closing the
+  // window while a handler runs: pauses and the computer's turn then stop and return at once.
+  virtual bool ending() const = 0;
 };
 
 // The handles the main window holds.

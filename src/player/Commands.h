@@ -14,8 +14,8 @@ void newGameCommand(TForm1& form);
 void toggleLevel(TForm1& form);
 // Switches the sound on or off and redraws the screen with the legend.
 void toggleSound(TForm1& form);
-// Esc outside a move: closes the word list and ends the program at once. The caller returns
-// right after it.
+// Esc outside a move: closes the word list and asks for the end of the program, which the
+// event loop carries out once the handler has returned. The caller returns right after it.
 void endProgram(TForm1& form);
 
 }  // namespace zurvo::player

@@ -28,17 +28,18 @@ void drawAlphabetLetter(Canvas& canvas, const Text& letter, int textCol, int alp
   canvas.textOut(textCol * CharWidth, alphabetRow * LineHeight + AlphabetTop, letter);
 }
 
-// A letter picked on the alphabet: it is shown marked, the letter marked before is shown
-// plain again, and the move starts afresh with the place hint.
+// A letter picked on the alphabet: the letter marked before is shown plain again, the new one
+// marked, and the move starts afresh with the place hint. The plain one goes first, so that
+// picking the marked letter again leaves it marked.
 void pickLetter(TForm1& form, int textRow, int textCol) {
   GameState& s = form.State;
   const int alphabetRow = textRow - AlphabetFirstRow;
   const int key = (textCol - 3) / 2;
   const Text letter(1, static_cast<char>(0xC0 + 8 * alphabetRow + key));
-  drawAlphabetLetter(form.canvas(), letter, textCol, alphabetRow, colors::Yellow, colors::Purple);
   if (!s.MarkedLetter.empty())
     drawAlphabetLetter(form.canvas(), s.MarkedLetter, s.MarkedLetterCol, s.MarkedLetterRow,
                        colors::White, colors::Navy);
+  drawAlphabetLetter(form.canvas(), letter, textCol, alphabetRow, colors::Yellow, colors::Purple);
   s.MarkedLetter = letter;
   s.MouseLetter = letter;
   s.MarkedLetterRow = alphabetRow;

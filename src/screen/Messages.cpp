@@ -22,7 +22,10 @@ Text padded(const Text& text) {
 }
 
 const Message& welcome() {
-  static const Message m = make(" Игра \"Зурво\". Если у Вас "_w, "нет слова- пробел. © Зурво"_w, " Зурво, версия 1.2 (Linux)"_w);
+  // The credit mark gives the year and the licence; the credit line says what the game is and
+  // where its rules are described (the manual page zurvo(6) that the package installs).
+  static const Message m = make(" Игра \"Зурво\". Если у Вас "_w, "нет слова- пробел. ©26 MIT"_w,
+                                " Игра в слова. man zurvo  "_w);
   return m;
 }
 

@@ -1,7 +1,11 @@
 // Pauses are busy loops of stars at the top left corner. Their length comes from a
 // calibration against the clock at the first paint, so that a pause lasts about as long on
-// any machine: a calibration step (a star and a clock reading) costs about what a pause step
-// costs.
+// any machine. A pause step only draws its star; a calibration step draws its star and reads
+// and formats the clock, so it is the slower of the two. Drawing a star that is already there
+// changes nothing on the screen and costs no trip to the display server.
+//
+// Both loops stop early once the end of the program has been asked for (the window was
+// closed meanwhile), so that the program ends promptly.
 #include <cmath>
 
 #include "app/TForm1.h"
@@ -33,7 +37,7 @@ void TForm1::drawStar() {
 void TForm1::pause(double divisor) {
   GameState& s = State;
   s.PauseCounter = 0;
-  while (s.PauseCounter < std::trunc(s.PauseUnit / divisor) + 1) {
+  while (s.PauseCounter < std::trunc(s.PauseUnit / divisor) + 1 && !lifecycle().ending()) {
     s.PauseCounter += 1;
     drawStar();
   }
@@ -47,13 +51,17 @@ void TForm1::zur41() {
 
   // Measuring from a digit of 7 or more could run past 9 before the span ends.
   s.ClockStartDigit = secondsDigit(clock());
-  while (s.ClockStartDigit >= 7) s.ClockStartDigit = secondsDigit(clock());
+  // Nothing is drawn meanwhile; the window still answers the desktop.
+  while (s.ClockStartDigit >= 7 && !lifecycle().ending()) {
+    canvas().present();
+    s.ClockStartDigit = secondsDigit(clock());
+  }
   // From 6 the span ends on 9, one second earlier than from the lower digits.
   s.ClockAdjust = s.ClockStartDigit > 5 ? s.ClockStartDigit - 5 : 0;
 
   s.ClockDigit = -20;
   s.PauseUnit = 0;
-  while (s.ClockDigit - s.ClockStartDigit + s.ClockAdjust <= 3) {
+  while (s.ClockDigit - s.ClockStartDigit + s.ClockAdjust <= 3 && !lifecycle().ending()) {
     drawStar();
     s.PauseUnit += 1;
     s.ClockDigit = secondsDigit(clock());

@@ -70,7 +70,9 @@ def brush_of(shot, x, y):
     return max(set(pixels), key=pixels.count)
 
 
-class Gameplay(unittest.TestCase):
+class ScriptedGameTest(unittest.TestCase):
+    """The real game on its own X server, with the word list above."""
+
     def setUp(self):
         self.folder = tempfile.TemporaryDirectory()
         self.words = os.path.join(self.folder.name, "ZURVOD.TXT")
@@ -85,6 +87,8 @@ class Gameplay(unittest.TestCase):
         self.xvfb.__exit__(None, None, None)
         self.folder.cleanup()
 
+
+class Gameplay(ScriptedGameTest):
     # --- reading the screen -------------------------------------------------------------------
 
     def cell(self, shot, row, col):
@@ -130,6 +134,8 @@ class Gameplay(unittest.TestCase):
         self.assertEqual(len(set(self.masks.values())), 32, "the alphabet's glyphs differ")
         empty = "     "
         self.wait_for_board([empty, empty, "КОШКА", empty, empty], "the start word in row 4")
+        # Keys sent during the calibration would be dropped.
+        g.wait_for_input()
         # The cursor starts on the top left field cell, yellow on green.
         self.assertEqual(brush_of(self.game.screenshot(), *cell_xy(2, 2)), e2e.GREEN)
 
@@ -174,6 +180,7 @@ class Gameplay(unittest.TestCase):
         g.key("space")
         shot = self.wait_for(lambda s: self.text(s, 363, 66, 2) == "ОН", "the computer's ОН")
         self.wait_for_board([empty, " СА  ", "КОШКА", " Н   ", empty], "Н at (5, 3)")
+        g.wait_for_input()  # the computer's move stays on view for a pause
 
         # A whole move with the mouse: А picked on the alphabet, put below Ш, НОША clicked cell
         # by cell, the last cell twice.
@@ -192,6 +199,7 @@ class Gameplay(unittest.TestCase):
         # Ctrl+N: a fresh game with the same start word and empty columns.
         g.key("ctrl+n")
         shot = self.wait_for_board([empty, empty, "КОШКА", empty, empty], "a new game")
+        g.wait_for_input()  # the new game's pause
         self.wait_for(lambda s: self.text(s, 242, 44, 4) == "    "
                       and self.text(s, 363, 44, 2) == "  ", "empty word columns")
 

@@ -21,7 +21,7 @@ import unittest
 
 # ctest treats this exit status as "skipped" (SKIP_RETURN_CODE).
 SKIP = 77
-TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "import")
+TOOLS = ("Xvfb", "xdotool", "xwininfo", "xprop", "import", "setxkbmap", "xrdb")
 
 # Generous limits for a shared, busy machine; they only bound a wait that would never end.
 START_TIMEOUT = 60
@@ -178,8 +178,9 @@ class Game:
     `word_list` is copied into the folder as ZURVOD.TXT (None: the folder has no word list).
     """
 
-    def __init__(self, xvfb, word_list="bundled", env=None):
+    def __init__(self, xvfb, word_list="bundled", env=None, scale=1):
         self.xvfb = xvfb
+        self.scale = scale  # window pixels per game pixel on a high-density desktop
         self.word_list = Config.word_list if word_list == "bundled" else word_list
         self.extra_env = env or {}
         self.folder = None
@@ -279,10 +280,45 @@ class Game:
         """Presses keys by X keysym name: "Return", "ctrl+n", "f", "Cyrillic_ya"…"""
         self.xvfb.run("xdotool", "key", "--clearmodifiers", *keys)
 
+    def cursor_cell(self, shot):
+        """(row, col) of the field cell drawn on green (the cursor), or None."""
+        for row in range(2, 7):
+            for col in range(2, 7):
+                x, y = (3 + col) * 11 + 1, (row - 1) * 22 + 1
+                if shot.pixel(x * self.scale, y * self.scale) == GREEN:
+                    return row, col
+        return None
+
+    def wait_for_input(self, timeout=START_TIMEOUT):
+        """Waits until the game takes keys again: input sent while it is busy (the calibration,
+        a pause, the computer's turn) is dropped. An arrow key is pressed until the cursor
+        moves, then the opposite one puts it back."""
+        start = self.wait_for_screen(self.cursor_cell, "the cursor", timeout)
+        row, col = self.cursor_cell(start)
+        there, back = ("Right", "Left") if col < 6 else ("Left", "Right")
+        deadline = time.monotonic() + timeout
+        while True:
+            self.key(there)
+            try:
+                wait_until(lambda: self.cursor_cell(self.screenshot()) not in (None, (row, col)),
+                           "the cursor to move", timeout=1)
+                break
+            except AssertionError:
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"the game took no key within {timeout} s") from None
+        self.key(back)
+        self.wait_for_screen(lambda s: self.cursor_cell(s) == (row, col), "the cursor back")
+
+    def keycodes(self, *strokes):
+        """Presses physical keys by X keycode through XTest, as a keyboard does: the active
+        layout decides what they mean. A stroke is a keycode or a tuple of keycodes held
+        together (modifiers first), e.g. (37, 57) for Ctrl with the key labelled N."""
+        fake_keys(self.xvfb.display, strokes)
+
     def click(self, x, y, button=1):
-        """A press and release at client pixel (x, y)."""
-        self.xvfb.run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
-                      "click", str(button))
+        """A press and release at the game's pixel (x, y), the window's pixel on an enlarged one."""
+        self.xvfb.run("xdotool", "mousemove", "--window", str(self.window), str(x * self.scale),
+                      str(y * self.scale), "click", str(button))
 
     def close(self):
         """Asks the window to close, as its close button does (WM_DELETE_WINDOW)."""
@@ -311,7 +347,37 @@ def run_without_window(args, env, cwd=None, timeout=EXIT_TIMEOUT):
     return done.returncode, done.stdout.decode(errors="replace"), done.stderr.decode(errors="replace")
 
 
-# --- WM_DELETE_WINDOW through Xlib -----------------------------------------------------------
+# --- XTest key presses and WM_DELETE_WINDOW through Xlib ------------------------------------
+
+def _xlib():
+    xlib = ctypes.cdll.LoadLibrary("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return xlib
+
+
+def fake_keys(display, strokes):
+    """Presses and releases keys by keycode with the XTest extension (libXtst)."""
+    xlib = _xlib()
+    xtst = ctypes.cdll.LoadLibrary("libXtst.so.6")
+    xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+    dpy = xlib.XOpenDisplay(display.encode())
+    if not dpy:
+        raise AssertionError(f"cannot open display {display}")
+    try:
+        for stroke in strokes:
+            keys = stroke if isinstance(stroke, tuple) else (stroke,)
+            for k in keys:
+                xtst.XTestFakeKeyEvent(dpy, k, 1, 0)
+            for k in reversed(keys):
+                xtst.XTestFakeKeyEvent(dpy, k, 0, 0)
+            xlib.XSync(dpy, 0)
+            time.sleep(0.02)
+    finally:
+        xlib.XCloseDisplay(dpy)
+
 
 class _ClientMessage(ctypes.Structure):
     _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),

@@ -2,7 +2,8 @@
 # Checks of the Debian package and of `cmake --install`, one check per call:
 #   check_package.sh CHECK BUILD_DIR SOURCE_DIR WORK_DIR
 # with the install layout, relative to the prefix, in ZURVO_LAUNCHERDIR, ZURVO_PROGRAMDIR,
-# ZURVO_WORDLISTDIR, ZURVO_DOCDIR and ZURVO_DATADIR.
+# ZURVO_WORDLISTDIR, ZURVO_DOCDIR, ZURVO_DATADIR and ZURVO_MAN6DIR, the application's id in
+# ZURVO_APP_ID and the project's addresses in ZURVO_HOMEPAGE_URL and ZURVO_SCREENSHOT_URL.
 # `build` makes the package with cpack in WORK_DIR and unpacks it into WORK_DIR/root; the
 # other checks of the package read that tree. `install_prefix` installs the build tree into a
 # prefix of its own.
@@ -11,7 +12,7 @@ set -euo pipefail
 check=$1 build=$2 source=$3 work=$4
 root=$work/root
 launcher_dir=$ZURVO_LAUNCHERDIR program_dir=$ZURVO_PROGRAMDIR wordlist_dir=$ZURVO_WORDLISTDIR
-doc_dir=$ZURVO_DOCDIR data_dir=$ZURVO_DATADIR
+doc_dir=$ZURVO_DOCDIR data_dir=$ZURVO_DATADIR man6_dir=$ZURVO_MAN6DIR app_id=$ZURVO_APP_ID
 failures=0
 
 fail() {
@@ -53,6 +54,16 @@ STUB
   [[ $got == "$want" ]] || fail "launcher $launcher: got '$got', want '$want'"
 }
 
+# The manual page PAGE names the installed launcher, program, word list and documents under
+# PREFIX (its source is searched, since formatting may break a long path between lines).
+check_manual_names() {
+  local page=$1 prefix=$2 path
+  for path in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" \
+              "$prefix/$wordlist_dir/ZURVOD.TXT" "$prefix/$doc_dir/copyright"; do
+    zcat "$page" | grep -qF -- "$path" || fail "$page does not name $path"
+  done
+}
+
 case $check in
 build)
   rm -rf "$work"
@@ -70,8 +81,12 @@ contents)
   file -b "$program" | grep -q '^ELF' || fail "program is not an ELF file: $(file -b "$program")"
   cmp -s "$root/usr/$wordlist_dir/ZURVOD.TXT" "$source/data/ZURVOD.TXT" ||
     fail "installed word list differs from data/ZURVOD.TXT"
-  expect_file "$root/usr/$data_dir/applications/zurvo.desktop"
+  expect_file "$root/usr/$data_dir/applications/$app_id.desktop"
+  expect_file "$root/usr/$data_dir/metainfo/$app_id.metainfo.xml"
+  expect_file "$root/usr/$man6_dir/zurvo.6.gz"
   expect_file "$root/usr/$doc_dir/LICENSE"
+  expect_file "$root/usr/$doc_dir/copyright"
+  expect_file "$root/usr/$data_dir/lintian/overrides/zurvo"
   for doc in "$source"/data/LICENSE* "$source"/data/README.md; do
     if [[ -e $doc ]]; then expect_file "$root/usr/$doc_dir/wordlist/$(basename "$doc")"; fi
   done
@@ -102,6 +117,17 @@ PIXELS
   [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section is not games"
   [[ $(dpkg-deb -f "$deb" Maintainer) == "Zurvo developers <"*">" ]] || fail "maintainer does not name the project"
   [[ -n $(dpkg-deb -f "$deb" Description) ]] || fail "no description"
+  [[ $(dpkg-deb -f "$deb" Homepage) == "$ZURVO_HOMEPAGE_URL" ]] || fail "Homepage: $(dpkg-deb -f "$deb" Homepage)"
+  # The Debian changelog's latest entry is the package's version.
+  changelog=$root/usr/$doc_dir/changelog.Debian.gz
+  if [[ -f $changelog ]]; then
+    zcat "$changelog" >"$work/changelog"
+    version=$(dpkg-parsechangelog -l "$work/changelog" -S Version)
+    [[ $version == "$(dpkg-deb -f "$deb" Version)" ]] ||
+      fail "changelog is at $version, the package at $(dpkg-deb -f "$deb" Version)"
+  else
+    fail "missing $changelog"
+  fi
   depends=$(dpkg-deb -I "$deb" | sed -n 's/^ Depends: //p')
   for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 fonts-liberation; do
     [[ ", $depends," =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
@@ -109,7 +135,7 @@ PIXELS
   ;;
 
 desktop_entry)
-  entry=$root/usr/$data_dir/applications/zurvo.desktop
+  entry=$root/usr/$data_dir/applications/$app_id.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   while IFS='|' read -r key want; do
     got=$(desktop_value "$entry" "$key")
@@ -144,13 +170,75 @@ install_prefix)
   prefix="$work/prefix with blank"
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; exit 1; }
-  entry=$prefix/$data_dir/applications/zurvo.desktop
+  entry=$prefix/$data_dir/applications/$app_id.desktop
   desktop-file-validate "$entry" || fail "desktop-file-validate rejects $entry"
   # The entry names the prefix installed to, not the one configured.
   [[ $(desktop_value "$entry" Exec) == "\"$prefix/$launcher_dir/zurvo\"" ]] || fail "Exec=$(desktop_value "$entry" Exec)"
   [[ $(desktop_value "$entry" Path) == "$prefix/$wordlist_dir" ]] || fail "Path=$(desktop_value "$entry" Path)"
   expect_file "$prefix/$wordlist_dir/ZURVOD.TXT"
   check_launcher_runs_in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" "$prefix/$wordlist_dir"
+  # So does the manual page.
+  check_manual_names "$prefix/$man6_dir/zurvo.6.gz" "$prefix"
+  ;;
+
+lintian)
+  # Errors and warnings fail the check; lintian's informational and pedantic notes do not.
+  deb=$(the_deb)
+  lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian reports errors or warnings:$(printf '\n%s' "$(grep -v '^running with root' "$work/lintian.log")")"
+  ;;
+
+metainfo)
+  info=$root/usr/$data_dir/metainfo/$app_id.metainfo.xml
+  appstreamcli validate --no-net "$info" || fail "appstreamcli rejects $info"
+  # What software centres show: the id the file is named after, the package's desktop entry as
+  # the launchable, a summary and description in English and Russian, and the configured
+  # addresses.
+  while read -r problem; do
+    fail "$info: $problem"
+  done < <(python3 - "$info" "$app_id" "$root/usr/$data_dir/applications" \
+             "$ZURVO_HOMEPAGE_URL" "$ZURVO_SCREENSHOT_URL" <<'PY'
+import os, sys
+import xml.etree.ElementTree as ET
+path, app_id, applications, homepage, screenshot = sys.argv[1:]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+c = ET.parse(path).getroot()
+def text(xpath):
+    e = c.find(xpath)
+    return None if e is None else (e.text or "").strip()
+if text("id") != app_id:
+    print(f"id is {text('id')}, want {app_id}")
+launchable = text("launchable[@type='desktop-id']")
+if not launchable or not os.path.isfile(os.path.join(applications, launchable)):
+    print(f"launchable {launchable} is no desktop entry of the package")
+for tag in ("summary", "description/p"):
+    langs = {e.get(LANG) for e in c.findall(tag)}
+    for lang in (None, "ru"):
+        if lang not in langs:
+            print(f"no {tag} in {lang or 'English'}")
+for name, xpath, want in (("homepage", "url[@type='homepage']", homepage),
+                          ("screenshot", "screenshots/screenshot[@type='default']/image", screenshot)):
+    if text(xpath) != want:
+        print(f"{name} is {text(xpath)}, want {want}")
+if c.find("content_rating[@type='oars-1.1']") is None:
+    print("no OARS content rating")
+PY
+           )
+  ;;
+
+manual)
+  page=$root/usr/$man6_dir/zurvo.6.gz
+  gzip -t "$page" || fail "$page is not gzip data"
+  # man-db formats the page with groff's warnings on; any warning is a fault of the page.
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+    fail "man cannot format $page"
+  [[ -z $warnings ]] || fail "groff warns about $page: $warnings"
+  check_manual_names "$page" /usr
+  ;;
+
+copyright)
+  python3 "$(dirname -- "$0")/check_copyright.py" "$root/usr/$doc_dir/copyright" "$source/data/LICENSE" ||
+    fail "the copyright file"
   ;;
 
 start)

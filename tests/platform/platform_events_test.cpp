@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Encoding.h"
@@ -97,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {down('L'), press(12)}},
         KeyCase{"RussianCtrlS", keyDown(SDL_SCANCODE_S, Cyr(U'ы'), KMOD_LCTRL),
                 {down('S'), press(19)}},
+        // A layout of Latin letters decides by its letter: Dvorak has N where QWERTY has L,
+        // and B where QWERTY has N; its key in QWERTY's Q place is no letter.
+        KeyCase{"DvorakCtrlN", keyDown(SDL_SCANCODE_L, SDLK_n, KMOD_LCTRL), {down('L'), press(14)}},
+        KeyCase{"DvorakCtrlB", keyDown(SDL_SCANCODE_N, SDLK_b, KMOD_LCTRL), {down('N'), press(2)}},
+        KeyCase{"DvorakCtrlQuote", keyDown(SDL_SCANCODE_Q, SDLK_QUOTE, KMOD_LCTRL), {down('Q')}},
+        // With NumLock off the keypad's 8, 4, 6 and 2 are arrows; with it on they are digits.
+        KeyCase{"Keypad8", keyDown(SDL_SCANCODE_KP_8, SDLK_KP_8), {down(38)}},
+        KeyCase{"Keypad4", keyDown(SDL_SCANCODE_KP_4, SDLK_KP_4), {down(37)}},
+        KeyCase{"Keypad6", keyDown(SDL_SCANCODE_KP_6, SDLK_KP_6), {down(39)}},
+        KeyCase{"Keypad2", keyDown(SDL_SCANCODE_KP_2, SDLK_KP_2), {down(40)}},
+        KeyCase{"Keypad5", keyDown(SDL_SCANCODE_KP_5, SDLK_KP_5), {down(0)}},
+        KeyCase{"Keypad8NumLock", keyDown(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM), {down(0)}},
+        KeyCase{"KeypadEnterNumLock", keyDown(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM),
+                {down(13)}},
         // AltGr (Ctrl+Alt) types characters of the layout, not control characters.
         KeyCase{"CtrlAltN", keyDown(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL | KMOD_RALT), {down('N')}},
         KeyCase{"CtrlDigit", keyDown(SDL_SCANCODE_1, SDLK_1, KMOD_LCTRL), {down('1')}}),
@@ -151,6 +166,15 @@ TEST(MouseTranslation, EveryButtonPressIsAMouseDownAtItsPixel) {
   // The second press of a double click is a press like the first.
   EXPECT_EQ(translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 549, 2)),
             std::vector<W>{(W{W::MouseDown, 0, 0, 549})});
+}
+
+TEST(MouseTranslation, PositionsOnAnEnlargedWindowAreMappedBack) {
+  // At factor 2 the game's pixel (60, 30) covers the window's pixels 120..121, 60..61.
+  for (auto [x, y] : {std::pair{120, 60}, std::pair{121, 61}})
+    EXPECT_EQ(translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, x, y), 2),
+              std::vector<W>{(W{W::MouseDown, 0, 60, 30})});
+  EXPECT_EQ(translate(mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 879, 1099), 2),
+            std::vector<W>{(W{W::MouseDown, 0, 439, 549})});
 }
 
 TEST(MouseTranslation, ReleaseAndMotionAreIgnored) {

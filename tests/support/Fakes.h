@@ -74,6 +74,7 @@ class RecordingCanvas : public Canvas {
   void present() override {
     ++presents;
     ops.push_back({DrawOp::Present, 0, 0, {}, font_, brush_, pen_, {}});
+    if (onPresent) onPresent(presents);
   }
 
   // What the screen shows at pixel (x, y), the origin of a character; a blank on navy where
@@ -120,6 +121,8 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawOp> ops;
   int stars = 0;
   int presents = 0;
+  // Called with the count of presents so far: what the desktop does while the game is busy.
+  std::function<void(int)> onPresent;
 
  private:
   Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
@@ -177,7 +180,9 @@ class CountingBeeper : public Beeper {
 class RecordingLifecycle : public Lifecycle {
  public:
   void endProgram() override { ++ended; }
+  bool ending() const override { return ended > 0 || closed; }
   int ended = 0;
+  bool closed = false;  // set by a test: the window was closed while a handler ran
 };
 
 // A main window on the fakes. The word list is read from the current folder, so a test that

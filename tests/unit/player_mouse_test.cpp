@@ -2,6 +2,8 @@
 // and a whole move made with clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PlayerGame.h"
 
 namespace zurvo {
@@ -222,11 +224,21 @@ TEST(MouseAlphabet, SecondPickReturnsTheFirstToPlainColours) {
   EXPECT_EQ(g.win.canvas.at(33, 286), (testing::Cell{w("А")[0], colors::White, colors::Navy}));
   EXPECT_EQ(g.s.MarkedLetterRow, 3);
   EXPECT_EQ(g.s.MarkedLetterCol, 5);
-  // The new letter is marked first, then the old one drawn plain.
+}
+
+TEST(MouseAlphabet, PickingTheMarkedLetterAgainLeavesItMarked) {
+  PlayerGame g;
+  g.clickLetter("Щ");
+  g.win.canvas.clearLog();
+  g.clickLetter("Щ");
+  EXPECT_EQ(g.win.canvas.at(55, 352), (testing::Cell{w("Щ")[0], colors::Yellow, colors::Purple}));
+  // Not even for a moment plain: the last drawing of the key is the marked one.
   const auto texts = g.win.canvas.texts();
-  ASSERT_GE(texts.size(), 2u);
-  EXPECT_EQ(std::tie(texts[0].x, texts[0].y), std::make_tuple(55, 352));
-  EXPECT_EQ(std::tie(texts[1].x, texts[1].y), std::make_tuple(33, 286));
+  const auto last = std::find_if(texts.rbegin(), texts.rend(),
+                                 [](const auto& t) { return t.x == 55 && t.y == 352; });
+  ASSERT_NE(last, texts.rend());
+  EXPECT_EQ(last->brush, colors::Purple);
+  EXPECT_EQ(g.s.MouseLetter, w("Щ"));
 }
 
 TEST(MouseAlphabet, DoesNothingInTheTracingStage) {

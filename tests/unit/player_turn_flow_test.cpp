@@ -184,6 +184,20 @@ TEST(TurnFlow, ComputerWithoutMoveEndsTheGameAndOnlyEscEndsTheProgram) {
   EXPECT_EQ(g.win.lifecycle.ended, 1);
 }
 
+// The window closed during the pause after an accepted word: the pause stops, the computer
+// neither searches nor moves, and the handler returns for the event loop to end the program.
+TEST(TurnFlow, CloseDuringTheWordChecksPauseEndsTheTurnAtOnce) {
+  PlayerGame g("КОШКА", {"СОК", "ША"});
+  traceSOK(g);
+  g.win.canvas.clearLog();
+  g.win.canvas.onPresent = [&](int presents) { if (presents == 10) g.win.lifecycle.closed = true; };
+  g.confirm(4, 2);
+  EXPECT_EQ(g.s.PlayerWords[1], w("СОК"));
+  EXPECT_EQ(g.s.ComputerWords[1], "");
+  EXPECT_EQ(g.win.canvas.presents, 10) << "nothing was drawn after the close";
+  EXPECT_EQ(g.s.GameOver, 0);
+}
+
 // A turn that fails with an exception (the window reports it and goes on) leaves the game as
 // it was before the key: nothing half applied, the keyboard and the mouse not shut off.
 TEST(TurnFlow, FailedTurnGivesInputBack) {

@@ -60,6 +60,14 @@ TEST(MessageTexts, WelcomeNamesTheGameAndThePassKey) {
   EXPECT_EQ(m.line2.substr(0, 19), w("нет слова- пробел. "));
 }
 
+// The credit mark (the last seven characters of the second line) and the credit line: the year
+// and the licence, what the game is and where its manual is. "©" is 0xA9 in Windows-1251.
+TEST(MessageTexts, WelcomeCreditsGiveLicenceAndManual) {
+  const auto& m = msg::welcome();
+  EXPECT_EQ(m.line2.substr(19), "\xA9" "26 MIT");
+  EXPECT_EQ(m.line3, w(" Игра в слова. man zurvo  "));
+}
+
 TEST(MessageTexts, MissingWordListNamesTheFileAndTheWayOut) {
   const auto& m = msg::wordListMissing();
   const std::string all = m.line1 + m.line2 + m.line3;

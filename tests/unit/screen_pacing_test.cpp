@@ -34,6 +34,27 @@ INSTANTIATE_TEST_SUITE_P(Divisors, PauseLength,
                                            PauseCase{0, 4, 1},  // before calibration: one star
                                            PauseCase{2, 1.5, 2}));
 
+// The window closed during a pause or the calibration: the loop stops at the next step.
+TEST_F(ScreenTest, PauseStopsOnceTheWindowIsClosed) {
+  state().PauseUnit = 25;
+  canvas().onPresent = [&](int presents) { win.lifecycle.closed = presents == 3; };
+  win.form.pause(1.3);
+  EXPECT_EQ(canvas().stars, 3);
+}
+
+TEST_F(ScreenTest, CalibrationStopsOnceTheWindowIsClosed) {
+  for (const int start : {2, 8}) {  // measuring, and waiting for the digit to leave 7..9
+    WordListDir noList;
+    FakeWindow w;
+    w.form.FormCreate();
+    w.clock.script = timesWithSeconds({start});  // the clock then stands still
+    w.canvas.onPresent = [&](int presents) { w.lifecycle.closed = presents == 5; };
+    w.form.zur41();
+    EXPECT_LT(w.clock.reads, 10) << start;
+    EXPECT_EQ(w.canvas.textAt(33, 440, 26), w.form.welcomeMessage().line1) << start;
+  }
+}
+
 TEST_F(ScreenTest, StarUsesTheColoursSetAndIsPresentedAfterDrawing) {
   canvas().setFontColor(colors::Yellow);
   canvas().setBrushColor(colors::Black);

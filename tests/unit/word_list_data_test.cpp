@@ -12,6 +12,9 @@
 
 #include "platform/Encoding.h"
 
+// The reviewed roots of obscene words and slurs, shared with the generator.
+#define ZURVO_BLOCKED_ROOTS ZURVO_DATA_DIR "/../tools/wordlist/blocked-roots.txt"
+
 namespace zurvo {
 namespace {
 
@@ -64,6 +67,24 @@ class WordListData : public ::testing::Test {
   }
   static const std::vector<std::string>& lines() { return *lines_; }
   static bool has(std::string_view utf8) { return words_->count(w(utf8)) > 0; }
+  // The line of a word (1-based), 0 if it is not in the list.
+  static std::size_t lineOf(std::string_view utf8) {
+    const std::string word = w(utf8);
+    for (std::size_t i = 0; i < lines().size(); ++i) {
+      if (lines()[i] == word) return i + 1;
+    }
+    return 0;
+  }
+  // The last line the computer reads for a word of this many letters.
+  static std::size_t computerLimit(std::size_t letters) {
+    switch (letters) {
+      case 2: return kLimit2;
+      case 3: return kLimit3;
+      case 4: return kShortEnd + 2;  // the scan reads 1001 lines
+      case 5: return kLimit5;
+      default: return 0;
+    }
+  }
 
   static std::string* bytes_;
   static std::vector<std::string>* lines_;
@@ -130,10 +151,15 @@ TEST_F(WordListData, ShortWordsWithinTheComputersLineLimits) {
       EXPECT_LE(line, kShortEnd) << "four letters on line " << line;
     }
   }
-  // Lines 1..999 hold the short words: every one of them has two to four letters.
-  ASSERT_GE(lines().size(), kShortEnd);
-  for (std::size_t line = 1; line <= kShortEnd; ++line) {
-    EXPECT_LE(lines()[line - 1].size(), 4u) << "line " << line;
+  // Short words only as far as they are known: fewer of them than 999 lines may
+  // stand before the five-letter words, which then begin before line 1000 and run
+  // without a break to line 2241.
+  ASSERT_GE(lines().size(), kLimit5);
+  std::size_t firstFive = 0;
+  while (firstFive < lines().size() && lines()[firstFive].size() < 5) ++firstFive;
+  EXPECT_LT(firstFive, kShortEnd + 1) << "a five-letter word stands on line 1000 at the latest";
+  for (std::size_t i = firstFive; i < kLimit5; ++i) {
+    EXPECT_EQ(lines()[i].size(), 5u) << "line " << i + 1;
   }
 }
 
@@ -176,13 +202,6 @@ TEST_F(WordListData, CommonNounsOfEveryLengthAreIn) {
 }
 
 TEST_F(WordListData, StartWordsAndComputerWordsIncludeEverydayNouns) {
-  auto lineOf = [](std::string_view utf8) -> std::size_t {
-    const std::string word = w(utf8);
-    for (std::size_t i = 0; i < lines().size(); ++i) {
-      if (lines()[i] == word) return i + 1;
-    }
-    return 0;
-  };
   for (const char* word : {"КНИГА", "ГОРОД", "ШКОЛА", "ПТИЦА", "КОШКА", "ЛОДКА"}) {
     const std::size_t line = lineOf(word);
     EXPECT_GE(line, kStartFirst) << word;
@@ -202,7 +221,7 @@ TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
       // adjectives, verb forms
       "ОН", "НО", "ЗА", "ЭТО", "НЕТ", "ЧЕРЕЗ", "МОЯ", "ДВА", "СМОГ", "ПЛОХО", "Я", "ТЫ", "МЫ",
       "ВЫ", "ОНА", "ЧТО", "КАК", "ДА", "НЕ", "ВСЕ", "ЕЩЕ", "ТАМ", "ТУТ", "ВОТ", "НАДО", "ЗНАТЬ",
-      "СТАТЬ", "ЕСЛИ", "ПОРА", "УЖ", "АГА", "ПРИВЕТ", "СПАСИБО", "НОВОЕ", "ПЕРВОЕ",
+      "СТАТЬ", "ЕСЛИ", "ПОРА", "АГА", "ПРИВЕТ", "СПАСИБО", "НОВОЕ", "ПЕРВОЕ",
       // proper names, place names
       "МОСКВА", "ИВАН", "РОССИЯ", "МАРИЯ", "ПЕТР",
       // abbreviations
@@ -211,6 +230,155 @@ TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
       "ХУЙ", "ЖОПА", "БЛЯДЬ", "ЖИД",
   };
   for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
+}
+
+TEST_F(WordListData, PluralOnlyModernAndAdjectiveNounsAreIn) {
+  const char* const expected[] = {
+      // plural-only nouns, and plurals with a meaning of their own
+      "ДЕНЬГИ", "ЧАСЫ", "ОЧКИ", "ВОРОТА", "ОБОИ", "ДУХИ", "ВЕСЫ", "СЛИВКИ", "ГРАБЛИ", "КЛЕЩИ",
+      "ЩИПЦЫ", "ВЫБОРЫ", "ЧЕРНИЛА", "СУТКИ", "БРЮКИ", "НОЖНИЦЫ", "САНИ",
+      // nouns the old noun source lacked
+      "ОФИС", "ИНТЕРНЕТ", "СМАРТФОН", "НОУТБУК", "КЕТЧУП", "СУШИ",
+      // nouns that are also forms of other words
+      "ТОМ", "КОМ", "УЖ", "МОЛОТ", "БИТА",
+      // nouns made of adjectives and participles
+      "ЖИВОТНОЕ", "МОРОЖЕНОЕ", "ЖАРКОЕ", "СТОЛОВАЯ", "НАСЕКОМОЕ", "СЛАГАЕМОЕ", "УЧЕНЫЙ", "ВОЕННЫЙ",
+  };
+  for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
+}
+
+TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
+  const char* const unexpected[] = {
+      // plural forms of nouns that have a singular
+      "ТАПОЧКИ", "КЛИПСЫ", "ТЕФТЕЛИ", "МОЗГИ", "КАДРЫ", "ПЛЕЧИ", "ДЕТИ", "ЛЮДИ", "ГЛАЗА",
+      "РОДИТЕЛИ",
+      // surnames, literary characters and other proper names
+      "ПЛЮШКИН", "ХЛЕСТАКОВ", "ТОРГСИН", "МОСКВА", "ИВАН", "БЕРЛИН", "ГАМЛЕТ",
+      // names and case forms that a dictionary lists as common nouns
+      "ТЕХАС", "ДЖЕЙК", "ТРАМП", "СНИМКА", "СТАВОК",
+      // adjectives and participles
+      "ИСТЯЗУЮЩАЯ", "НИЖЕСЛЕДУЮЩЕЕ", "СТАРШЕНЬКИЙ", "БЕЛЫЕ", "ЖИВОЙ", "ЛЕВЫЙ",
+  };
+  for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
+}
+
+TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
+  // Everyday nouns whose forms are frequent but that once ranked low.
+  for (const char* word : {"МЕСЯЦ", "ТАЙГА", "ШАКАЛ", "МЕТЛА", "ВЕНОК", "РУЛОН", "ЗЕФИР", "ЧАСЫ",
+                           "ОЧКИ", "ОФИС", "ДУХИ"}) {
+    const std::size_t line = lineOf(word);
+    EXPECT_GE(line, 1u) << word;
+    EXPECT_LE(line, computerLimit(w(word).size())) << word;
+  }
+  // Words hardly anybody uses: not where the computer plays them (two to four
+  // letters are then not in the list at all).
+  for (const char* word : {"ГНУ", "ЯМБ", "НУТ", "ТУФ", "АКР", "ЙОТА", "ПЯДЬ", "ТУШЕ", "КЮРЕ", "ГЕРР",
+                           "ГУМНО", "ДЫШЛО", "КАТОД", "ОЛИФА", "ГОПАК", "ГРОЗД", "ГОБОЙ"}) {
+    const std::size_t line = lineOf(word);
+    if (line != 0) {
+      EXPECT_GT(line, computerLimit(w(word).size())) << word;
+    }
+  }
+}
+
+TEST_F(WordListData, WordsUnfitToOpenAGameArePlayableButNoStartWords) {
+  const char* const words[] = {
+      "ИДИОТ", "ДУРАК", "КАРГА", "ДЕВКА", "МОРДА",  // insults
+      "ЕВРЕЙ", "ЦЫГАН", "АЗИАТ", "НЕМЕЦ", "ТУРОК", "ПОЛЯК",  // ethnonyms
+      "РВОТА", "ЗАПОР", "АБОРТ", "РЕЗНЯ", "ПЫТКА",  // grim or bodily
+      "СТОЯК", "СОСКА", "КИСКА",  // a second, rude meaning
+      "ПЕПСИ",  // a brand
+  };
+  for (const char* word : words) {
+    const std::size_t line = lineOf(word);
+    EXPECT_NE(line, 0u) << word << " stays playable";
+    EXPECT_TRUE(line < kStartFirst || line > kStartLast) << word << " on line " << line;
+  }
+}
+
+TEST_F(WordListData, StartWordsAreNoAlphabeticalRun) {
+  // The five-letter words in reach of the computer are ranked by how well known
+  // they are; a long run in alphabetical order means a tie was cut by the alphabet.
+  std::size_t run = 1;
+  std::size_t longest = 1;
+  for (std::size_t line = kStartFirst + 1; line <= kLimit5; ++line) {
+    run = lines()[line - 1] > lines()[line - 2] ? run + 1 : 1;
+    if (run > longest) longest = run;
+  }
+  EXPECT_LE(longest, 10u);
+}
+
+// blocked-roots.txt: "ROOT" blocks every word that contains it, "^ROOT" every word
+// that begins with it, "!WORD" is a reviewed exception; '#' starts a comment.
+struct BlockedRoots {
+  std::vector<std::string> roots;  // Windows-1251 capitals, '^' kept in front
+  std::set<std::string> exceptions;
+};
+
+BlockedRoots readBlockedRoots() {
+  BlockedRoots out;
+  std::ifstream in(ZURVO_BLOCKED_ROOTS);
+  std::string line;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+    if (line.empty()) continue;
+    if (line[0] == '!') {
+      out.exceptions.insert(w(line.substr(1)));
+    } else {
+      out.roots.push_back(w(line));
+    }
+  }
+  return out;
+}
+
+bool containsRoot(const std::string& word, const std::string& root) {
+  if (!root.empty() && root[0] == '^') return word.compare(0, root.size() - 1, root, 1) == 0;
+  return word.find(root) != std::string::npos;
+}
+
+TEST_F(WordListData, NoWordContainsABlockedRootUnlessReviewed) {
+  const BlockedRoots blocked = readBlockedRoots();
+  ASSERT_GE(blocked.roots.size(), 20u) << "cannot read " << ZURVO_BLOCKED_ROOTS;
+  for (std::size_t i = 0; i < lines().size(); ++i) {
+    if (blocked.exceptions.count(lines()[i])) continue;
+    for (const std::string& root : blocked.roots) {
+      EXPECT_FALSE(containsRoot(lines()[i], root)) << "line " << i + 1;
+    }
+  }
+}
+
+TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
+  const BlockedRoots blocked = readBlockedRoots();
+  auto isBlocked = [&](std::string_view utf8) {
+    const std::string word = w(utf8);
+    if (blocked.exceptions.count(word)) return false;
+    for (const std::string& root : blocked.roots) {
+      if (containsRoot(word, root)) return true;
+    }
+    return false;
+  };
+  const struct {
+    const char* word;
+    bool blocked;
+  } cases[] = {
+      {"ЖОПА", true},      {"ЧЕРНОЖОПЫЙ", true}, {"ПОТАСКУН", true}, {"ПОТАСКУХА", true},
+      {"ПИНДОС", true},    {"ЧУХНА", true},      {"НЕМЧУРА", true},  {"СИСЬКА", true},
+      {"ЕБЛЯ", true},      {"ДОЛБОЕБ", true},    {"ЖИДОВКА", true},  {"ХОХЛУШКА", true},
+      {"НЕГРИТОС", true},  {"ХАЧИК", true},      {"ЧУРКА", true},    {"ШЛЮШКА", true},
+      // ordinary words that share letters with a root
+      {"НЕБО", false},     {"ХЛЕБ", false},      {"КОЛЕБАНИЕ", false}, {"ДЕБАТЫ", false},
+      {"ПЕДИКЮР", false},  {"ХАЧАПУРИ", false},  {"ДОЧУРКА", false},  {"ЛИХАЧ", false},
+      {"ВИНЕГРЕТ", false}, {"ХОХЛАТКА", false},  {"ПУГОВНИК", false}, {"СУКНО", false},
+      {"СУЧОК", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isBlocked(c.word), c.blocked) << c.word;
+  // Every reviewed exception does contain a root: a stale one would hide nothing.
+  for (const std::string& word : blocked.exceptions) {
+    bool hit = false;
+    for (const std::string& root : blocked.roots) hit = hit || containsRoot(word, root);
+    EXPECT_TRUE(hit) << "an exception that contains no root";
+  }
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 #!/usr/bin/env node
 // Generates data/ZURVOD.TXT, the word list of Zurvo, from the raw sources in
-// <shared>/wordsrc/ (russian_nouns.txt and ru_frequency_50k.txt).
+// <shared>/wordsrc/ (russian_nouns.txt, ru_wordfreq_small.tsv and
+// ru_frequency_50k.txt) and the OpenCorpora dictionary of the analyser `az`.
 //
 // Usage (from tools/wordlist):  npm ci && node make-wordlist.js [WORDSRC_DIR] [OUTPUT_FILE]
 //   WORDSRC_DIR  defaults to <repo>/../shared/wordsrc
 //   OUTPUT_FILE  defaults to <repo>/data/ZURVOD.TXT
-//   --report     also prints the list as UTF-8 with scores to stdout (for review)
+//   --report     also prints the list as UTF-8 with scores, and every left-out
+//                word with its class, to stdout (for review)
 //
-// The output depends only on the two input files, the pinned analyser `az`
-// (package-lock.json) and the lists in this file: no locale, no hash order,
-// no clock. Every sort has a total order (score, then the word itself).
+// The output depends only on the input files, the pinned packages `az`,
+// `dictionary-ru` and `russian-bad-words` (package-lock.json),
+// blocked-roots.txt and the lists in lists.js: no locale, no hash-map order,
+// no clock. Every sort has a total order (score, then a fixed hash of the
+// word, then the word itself), and sums are taken in a fixed order.
 'use strict';
 
 const fs = require('fs');
 const path = require('path');
 const Az = require('az');
+const badWords = require('russian-bad-words');
 const lists = require('./lists');
 
 const REPO = path.resolve(__dirname, '..', '..');
@@ -23,30 +28,44 @@ const REPORT = process.argv.includes('--report');
 const SRC = path.resolve(args[0] || path.join(REPO, '..', 'shared', 'wordsrc'));
 const OUT = path.resolve(args[1] || path.join(REPO, 'data', 'ZURVOD.TXT'));
 const DICTS = path.join(path.dirname(require.resolve('az/package.json')), 'dicts');
+const ROOTS_FILE = path.join(__dirname, 'blocked-roots.txt');
+// The Hunspell Russian dictionary (npm package dictionary-ru): its stems tell
+// a common noun (written in small letters) from a name (with a capital).
+const SPELLING_DIC = path.join(__dirname, 'node_modules', 'dictionary-ru', 'index.dic');
 
 // ---- Layout of the file: the order the game reads it in ---
-const LIMIT2 = 121;       // two-letter words within the first 121 lines
+const LIMIT2 = 121;       // the computer reads two-letter words within the first 121 lines
 const LIMIT3 = 301;       // three-letter words within the first 301 lines
-const HEAD_SHORT = 999;   // 2-, 3- and 4-letter words take exactly lines 1..999
+const SHORT_LAST = 999;   // 2-, 3- and 4-letter words end by line 999: line 1000 is a start word
 const START_FIRST = 1000; // start words: lines 1000..1999 (five letters)
+const START_COUNT = 1000;
 const COMPUTER5 = 2241;   // the computer reads five-letter words up to line 2241
 
-// ---- Thresholds (tuned by reviewing the head of the list by eye) -----------
-// Minimum frequency score for a word to be put where the computer can play
-// it (lines 1..2241). Shorter words need more evidence of being common.
+// ---- Thresholds (tuned by reading the head of the list) -------------------
+// Scores are pooled frequencies per million words of running text, summed
+// over all forms of a noun. A word may stand where the computer plays it
+// (lines 1..2241) only with at least this score; shorter words need more
+// evidence, as their forms collide more often with other words.
+const MIN_HEAD_SCORE = { 2: 2, 3: 0.4, 4: 1, 5: 0.2 };
+// Reviewed known nouns (lists.knownNouns) that the frequency lists miss or
+// rank lower count as if they had at least this score: ahead of the barely
+// attested words, their ties broken by a hash of the word (no alphabetical run).
+const KNOWN_SCORE = { 2: 2, 3: 1, 4: 2, 5: 0.3 };
+// A noun that only the dictionary gives (not the noun list) comes in if its
+// forms are attested at least this often.
+const MIN_DICTIONARY_SCORE = 0.3;
 // A noun that the analyser reads as a proper name at least this share of the
 // time is kept away from the computer.
 const MAX_PROPER_SHARE = 0.75;
-const MIN_HEAD_SCORE = { 2: 100, 3: 100, 4: 100, 5: 100 };
-// Rank given to the reviewed well-known nouns (lists.knownNouns) that the
-// frequency list misses or ranks lower.
-const KNOWN_SCORE = 150;
 
-// Proper names, abbreviations and similar tags in OpenCorpora.
-const PROPER = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad', 'Abbr', 'Init'];
-// Tags that keep a word away from the computer's reach (but still in the list
+// Proper names and abbreviations in OpenCorpora's tags.
+const NAME_TAGS = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad'];
+const ABBR_TAGS = ['Abbr', 'Init'];
+// Tags that keep a word away from the computer's reach (still in the list
 // for lengths >= 5, so that the player may use it).
 const RARE_TAGS = ['Arch', 'Dist', 'Erro', 'Slng', 'Infr'];
+// Endings of adjectives and participles (nouns made of them are read as such).
+const ADJ_ENDING = /(ый|ая|яя|ое|ее|ые|[ую]ющий|[ая]щий|вший|ский|цкий|еньки[йе]|оньки[йе])$/;
 
 // ---- Letters ---------------------------------------------------------------
 // Lower-case Cyrillic а..я (U+0430..U+044F) -> Windows-1251 0xC0..0xDF; ё -> Е.
@@ -70,25 +89,68 @@ function upper(key) {
   for (let i = 0; i < key.length; i++) s += String.fromCharCode(key.charCodeAt(i) - 0x20);
   return s;
 }
+const byKey = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
 
 // ---- Sources ---------------------------------------------------------------
 function readLines(file) {
   return fs.readFileSync(file, 'utf8').split(/\r?\n/).filter((l) => l.length > 0);
 }
 
+// Pooled frequency per million words of each word form (ё written as е): the
+// mean of the wordfreq frequency and the subtitle frequency, a form missing
+// from one list counting 0 there. Returned sorted by form.
 function loadFrequencies() {
-  const freq = []; // [form, count] in file order (most frequent first)
-  const seen = new Map();
+  const wf = new Map();
+  for (const line of readLines(path.join(SRC, 'ru_wordfreq_small.tsv'))) {
+    if (line.startsWith('#')) continue;
+    const m = /^(\S+)\t([0-9.eE+-]+)$/.exec(line);
+    if (!m) continue;
+    const form = toKey(m[1].toLowerCase());
+    if (!isRussianLower(form)) continue;
+    wf.set(form, (wf.get(form) || 0) + Number(m[2]) * 1e6);
+  }
+  const sub = new Map();
+  let total = 0;
   for (const line of readLines(path.join(SRC, 'ru_frequency_50k.txt'))) {
     const m = /^(\S+) (\d+)$/.exec(line.trim());
     if (!m) continue;
-    const form = m[1].toLowerCase();
-    if (!isRussianLower(form)) continue;
     const count = Number(m[2]);
-    if (seen.has(form)) freq[seen.get(form)][1] += count;
-    else { seen.set(form, freq.length); freq.push([form, count]); }
+    total += count;
+    const form = toKey(m[1].toLowerCase());
+    if (!isRussianLower(form)) continue;
+    sub.set(form, (sub.get(form) || 0) + count);
   }
-  return freq;
+  const forms = [...new Set([...wf.keys(), ...sub.keys()])].sort(byKey);
+  return forms.map((f) => [f, ((wf.get(f) || 0) + ((sub.get(f) || 0) / total) * 1e6) / 2]);
+}
+
+// Blocked roots (capitals, UTF-8): a word that contains one is never in the
+// file, unless it is listed as a reviewed exception ("!WORD").
+function loadRoots() {
+  const roots = [];
+  const exceptions = new Set();
+  for (const raw of readLines(ROOTS_FILE)) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const lower = toKey(line.toLowerCase());
+    if (lower.startsWith('!')) exceptions.add(lower.slice(1));
+    else roots.push(lower);
+  }
+  return { roots, exceptions };
+}
+
+// The stems of the spelling dictionary: those written in small letters, and
+// those written with a capital (names), both with ё written as е.
+function loadSpelling() {
+  const common = new Set();
+  const names = new Set();
+  for (const line of readLines(SPELLING_DIC)) {
+    const stem = line.split('/')[0].trim();
+    const lower = toKey(stem.toLowerCase());
+    if (!isRussianLower(lower)) continue;
+    (stem === stem.toLowerCase() ? common : names).add(lower);
+  }
+  return { common, names };
 }
 
 // ---- Analysis --------------------------------------------------------------
@@ -96,15 +158,35 @@ let probs = null; // p(tag | word) from OpenCorpora, as in pymorphy2
 
 function posClass(tag) {
   const p = tag.POST;
-  if (p === 'NOUN') return PROPER.some((g) => tag[g]) ? 'PROPER' : 'NOUN';
+  if (p === 'NOUN') {
+    if (ABBR_TAGS.some((g) => tag[g])) return 'ABBR';
+    return NAME_TAGS.some((g) => tag[g]) ? 'NAME' : 'NOUN';
+  }
   if (['VERB', 'INFN', 'PRTF', 'PRTS', 'GRND'].includes(p)) return 'VERB';
   if (['ADJF', 'ADJS', 'COMP'].includes(p)) return 'ADJ';
   return p || 'OTHER';
 }
 
+// The nominative of a noun reading: the first nominative form of its
+// paradigm with the same fixed grammemes (the part of the tag before the
+// blank), singular before plural. The analyser's own normal form is the
+// paradigm's first form, which for some nouns is an abbreviation sharing the
+// paradigm (МЕСЯЦ under МЕС): its forms would then never reach the noun.
+function nominative(p) {
+  const fixed = String(p.tag).split(' ')[0];
+  let plural = null;
+  for (let i = 0; i < p.formCnt; i++) {
+    const f = p.inflect(i);
+    if (!f || !f.tag.nomn || String(f.tag).split(' ')[0] !== fixed) continue;
+    if (f.tag.sing || f.tag.Fixd) return f.word;
+    if (!plural) plural = f.word;
+  }
+  return plural || p.normalize().word;
+}
+
 // The readings of one word form, grouped by (class, lemma), each with its
-// share (the shares add up to 1). Common nouns of one lemma (its homonyms
-// merged) form one group 'NOUN:<lemma>' with ё written as е.
+// share (the shares add up to 1). Nouns of one lemma (its homonyms merged)
+// form one group 'NOUN:<lemma>' with ё written as е.
 const analysisCache = new Map();
 function readings(form) {
   form = toKey(form); // the analyser's dictionary writes ё as е
@@ -116,7 +198,7 @@ function readings(form) {
   let probSum = 0;
   for (const p of parses) {
     const cls = posClass(p.tag);
-    const lemma = toKey(p.normalize().word);
+    const lemma = toKey(p.tag.POST === 'NOUN' ? nominative(p) : p.normalize().word);
     const key = cls + ':' + lemma;
     const r = probs.findAll(String(p) + ':' + String(p.tag));
     const prob = r && r[0] ? r[0][1] / 1e6 : 0;
@@ -132,133 +214,274 @@ function readings(form) {
     // get 0, as in pymorphy2); without, every group is equally likely.
     g.share = probSum > 0 ? g.prob / probSum : 1 / list.length;
   }
-  list.sort((a, b) => (b.share - a.share) || (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
+  list.sort((a, b) => (b.share - a.share) || byKey(a.key, b.key));
   analysisCache.set(form, list);
   return list;
 }
 
+const isNomSing = (t) => t.nomn && (t.sing || t.Fixd);
+const isNomPltm = (t) => t.nomn && t.Pltm;
+
 // ---- Main ------------------------------------------------------------------
 function main() {
   const block = new Set(lists.blocklist.map(toKey));
+  const notNouns = new Set(lists.notNouns.map(toKey));
+  const names = new Set(lists.names.map(toKey));
   const demote = new Set(lists.notForComputer.map(toKey));
+  const noStart = new Set(lists.notForStart.map(toKey));
   const known = new Set(lists.knownNouns.map(toKey));
   const keep = new Set(lists.keepHomographs.map(toKey));
+  const ownPlurals = new Set(lists.pluralsOfTheirOwn.map(toKey));
+  const pluralForms = new Set(lists.pluralForms.map(toKey));
+  const { roots, exceptions } = loadRoots();
+  const spelling = loadSpelling();
 
-  // 1. Frequency of each noun lemma: the counts of all forms that analyse to
-  //    it, each count split over the form's readings by their share.
-  const nounScore = new Map();
-  const freqList = loadFrequencies();
-  for (const [form, count] of freqList) {
-    for (const g of readings(form)) {
-      if (g.cls !== 'NOUN' || g.share <= 0) continue;
-      nounScore.set(g.lemma, (nounScore.get(g.lemma) || 0) + count * g.share);
+  const hasRoot = (key, r) => (r.startsWith('^') ? key.startsWith(r.slice(1)) : key.includes(r));
+  const blockedRoot = (key) => !exceptions.has(key) && roots.find((r) => hasRoot(key, r));
+  // Every form of the maintained list of obscene words is out; the roots must
+  // cover its nouns, so that their families are out too.
+  const badForms = new Set();
+  for (const entry of badWords.words) {
+    for (const [k, v] of Object.entries(entry)) {
+      if (k === 'type' || typeof v !== 'string') continue;
+      const form = toKey(v.toLowerCase());
+      badForms.add(form);
+      if (k === 'nominativeSingular' && !blockedRoot(form)) throw new Error(`blocked-roots.txt misses a root of "${form}"`);
     }
   }
 
-  // 2. Candidates: the nouns of russian_nouns.txt that the analyser reads
-  //    mainly as that common noun in the nominative.
-  const words = new Map(); // key -> entry
-  const dropped = [];
+  // 1. Frequency of each noun lemma: the pooled frequencies of all forms that
+  //    analyse to it, each split over the form's readings by their share.
+  const freqList = loadFrequencies();
+  const formFreq = new Map(freqList);
+  const nounScore = new Map();
+  for (const [form, f] of freqList) {
+    for (const g of readings(form)) {
+      if (g.cls !== 'NOUN' || g.share <= 0) continue;
+      nounScore.set(g.lemma, (nounScore.get(g.lemma) || 0) + f * g.share);
+    }
+  }
+  // Nouns whose plural has a meaning of its own, which the dictionary files as
+  // the plural of a singular (ДЕНЬГИ under ДЕНЬГА): scored by their plural forms.
+  for (const word of ownPlurals) {
+    const g = readings(word).find((r) => r.cls === 'NOUN' && r.tags.some((t) => t.nomn && t.plur));
+    if (!g || g.lemma === word) continue;
+    let score = 0;
+    for (const p of Az.Morph(word, { typos: 0, stutter: 0, parsers: ['Dictionary'] })) {
+      if (p.tag.POST !== 'NOUN' || toKey(nominative(p)) !== g.lemma) continue;
+      const seen = new Set();
+      for (let i = 0; i < p.formCnt; i++) {
+        const f = p.inflect(i);
+        const form = toKey(f.word);
+        if (!f.tag.plur || seen.has(form)) continue;
+        seen.add(form);
+        const share = (readings(form).find((r) => r.key === g.key) || { share: 0 }).share;
+        score += (formFreq.get(form) || 0) * share;
+      }
+      break;
+    }
+    nounScore.set(word, score);
+  }
+
+  // 2. Candidates: the nouns of russian_nouns.txt, and the nouns of the
+  //    dictionary that the frequency lists attest (modern and plural-only
+  //    nouns the noun list lacks).
+  const listWords = new Set();
+  const candidates = new Map(); // key -> source ('list' or 'dictionary')
+  const dropped = []; // [word, class, detail]
+  const drop = (word, cls, detail) => dropped.push([word, cls, detail || '']);
   for (const raw of readLines(path.join(SRC, 'russian_nouns.txt'))) {
     const word = raw.trim().toLowerCase();
-    if (!isRussianLower(word)) { dropped.push([word, 'not letters']); continue; }
+    if (!isRussianLower(word)) { drop(word, 'not letters'); continue; }
     const key = toKey(word);
-    if (key.length < 2) { dropped.push([word, 'too short']); continue; }
-    if (block.has(key)) { dropped.push([word, 'blocklist']); continue; }
+    listWords.add(key);
+    if (!candidates.has(key)) candidates.set(key, 'list');
+  }
+  for (const [lemma, score] of [...nounScore.entries()].sort((a, b) => byKey(a[0], b[0]))) {
+    if (candidates.has(lemma) || !isRussianLower(lemma)) continue;
+    if (score >= MIN_DICTIONARY_SCORE || ownPlurals.has(lemma)) candidates.set(lemma, 'dictionary');
+  }
+  for (const word of [...ownPlurals].sort()) if (!candidates.has(word)) candidates.set(word, 'dictionary');
+
+  // The singular of a plural-only noun, if the noun list or the dictionary has
+  // one (ТАПОЧКИ: ТАПОЧКА): then the word is a plural form.
+  const singularOf = (key) => {
+    for (const g of readings(key)) {
+      if (g.cls === 'NOUN' && g.lemma !== key && g.tags.some((t) => t.nomn && t.plur && !t.Pltm)) return g.lemma;
+    }
+    if (!/[ыи]$/.test(key)) return null;
+    const stem = key.slice(0, -1);
+    for (const end of ['а', 'я', 'ь', 'о', 'й', '']) {
+      const s = stem + end;
+      if (s !== key && listWords.has(s)) return s;
+    }
+    return null;
+  };
+
+  const words = new Map(); // key -> entry
+  for (const [key, source] of [...candidates.entries()].sort((a, b) => byKey(a[0], b[0]))) {
+    const word = key;
+    if (key.length < 2) { drop(word, 'too short'); continue; }
+    const root = blockedRoot(key);
+    if (block.has(key) || badForms.has(key) || root) {
+      drop(word, 'obscene, vulgar or slur', root ? 'root ' + upper(root) : 'listed');
+      continue;
+    }
+    if (names.has(key)) { drop(word, 'proper name', 'listed'); continue; }
+    if (notNouns.has(key)) { drop(word, 'other part of speech', 'listed'); continue; }
     const rs = readings(word);
-    let rare = demote.has(key);
+    if (rs.some((g) => g.tags.some((t) => t.Obsc))) { drop(word, 'obscene, vulgar or slur', 'Obsc tag'); continue; }
+    let rare = demote.has(key) ? 'reviewed as rare or odd' : '';
     let share = 0;
-    let unknown = false;
     if (rs.length === 0) {
       // Unknown to the analyser: a rare word of the noun list. Kept (for the
-      // player) where the computer never reads, if it is long enough.
-      if (key.length < 5) { dropped.push([word, 'unknown to analyser']); continue; }
-      rare = true;
-      unknown = true;
-    } else {
-      const isNomNoun = (t) => t.nomn && (t.sing || t.Pltm || t.Fixd);
-      const noun = rs.find((g) => g.key === 'NOUN:' + key);
-      if (!noun) {
-        // The analyser files the word under another lemma (a feminine under
-        // its masculine, and the like): keep it out of the computer's reach.
-        const other = rs.find((g) => g.cls === 'NOUN' && g.tags.some(isNomNoun));
-        if (!other || other !== rs[0] || key.length < 5) {
-          dropped.push([word, 'no noun reading: ' + rs[0].key]);
-          continue;
-        }
-        rare = true;
-        share = other.share;
-      } else {
-        if (!noun.tags.some(isNomNoun)) { dropped.push([word, 'not nominative']); continue; }
-        share = noun.share;
-        // Mainly something else: another part of speech (or proper names),
-        // summed over its readings, is more likely than this noun. Readings
-        // as forms of other common nouns (ПОЛЕ as a case of ПОЛ) do not count
-        // against it: the reader still sees the noun.
-        const other = new Map();
-        for (const g of rs) if (g.cls !== 'NOUN' && g.cls !== 'PROPER') other.set(g.cls, (other.get(g.cls) || 0) + g.share);
-        let top = null;
-        for (const [cls, v] of [...other.entries()].sort()) if (!top || v > top[1]) top = [cls, v];
-        if (top && top[1] > share && !keep.has(key)) {
-          dropped.push([word, 'mainly ' + top[0] + ' ' + top[1].toFixed(2) + ' (noun ' + share.toFixed(2) + ')']);
-          continue;
-        }
-        if (RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = true;
-        // Read mostly as a name (ВИКТОРИЯ, ДИНА): the source lists it as a
-        // common noun, so the player may use it, but the computer does not.
-        const proper = rs.filter((g) => g.cls === 'PROPER').reduce((a, g) => a + g.share, 0);
-        if (proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = true;
+      // player) where the computer never reads, if it is long enough and
+      // does not look like an adjective or participle.
+      if (ADJ_ENDING.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
+      if (key.length < 5) { drop(word, 'unknown to the analyser, under five letters'); continue; }
+      words.set(key, { key, score: nounScore.get(key) || 0, rare: 'unknown to the analyser', share: 0, source });
+      continue;
+    }
+    const ownPlural = ownPlurals.has(key);
+    // A noun that only the dictionary gives and that is also an adjective or
+    // participle of the same spelling is the adjective used as a noun (ЖИВОЙ,
+    // БЕЛЫЕ); the noun list vouches for the established ones (ЖАРКОЕ).
+    if (source === 'dictionary' && !keep.has(key) && rs.some((g) => g.tags.some((t) => t.POST === 'ADJF' || t.POST === 'PRTF'))) {
+      drop(word, 'adjective or participle', 'adjective used as a noun');
+      continue;
+    }
+    const noun = rs.find((g) => g.key === 'NOUN:' + key) ||
+      (ownPlural ? rs.find((g) => g.cls === 'NOUN' && g.tags.some((t) => t.nomn && t.plur)) : undefined);
+    if (!noun) {
+      if (rs.some((g) => g.cls === 'NAME' && g.lemma === key)) { drop(word, 'proper name', rs[0].key); continue; }
+      if (rs.some((g) => g.cls === 'ABBR' && g.lemma === key)) { drop(word, 'abbreviation', rs[0].key); continue; }
+      if (rs.some((g) => g.cls === 'NOUN' && g.tags.some((t) => t.nomn && t.plur))) {
+        drop(word, 'plural form', 'of ' + rs.find((g) => g.cls === 'NOUN').lemma);
+        continue;
       }
+      // The analyser files the word under another lemma (a feminine under
+      // its masculine, and the like): keep it out of the computer's reach.
+      const other = rs.find((g) => g.cls === 'NOUN' && g.tags.some(isNomSing));
+      if (other && other === rs[0] && key.length >= 5) {
+        words.set(key, { key, score: nounScore.get(key) || 0, rare: 'filed under another noun', share: other.share, source });
+        continue;
+      }
+      if (rs[0].cls === 'ADJ') { drop(word, 'adjective or participle', rs[0].key); continue; }
+      drop(word, rs[0].cls === 'NOUN' ? 'not nominative' : 'other part of speech', rs[0].key);
+      continue;
     }
-    const entry = words.get(key);
-    if (entry) {
-      // ё written as е made two nouns one word: it appears once.
-      entry.rare = entry.rare && rare;
-      entry.share = Math.max(entry.share, share);
-      entry.unknown = entry.unknown && unknown;
-    } else {
-      words.set(key, { key, score: nounScore.get(key) || 0, rare, share, unknown });
+    if (!noun.tags.some(isNomSing)) {
+      if (!noun.tags.some(isNomPltm) && !ownPlural) { drop(word, 'not nominative', noun.key); continue; }
+      // Plural-only: a noun of its own unless it is the plural of a noun
+      // that has a singular (ТАПОЧКИ), or a reviewed plural with a meaning of
+      // its own (ЧАСЫ, ОЧКИ).
+      const singular = pluralForms.has(key) ? '(listed)' : singularOf(key);
+      if (singular && !ownPlural) { drop(word, 'plural form', 'of ' + singular); continue; }
     }
+    share = noun.share;
+    // Mainly something else: another part of speech, summed over its
+    // readings, is more likely than this noun. Readings as forms of other
+    // nouns (ПОЛЕ as a case of ПОЛ) and as names do not count against it.
+    const other = new Map();
+    for (const g of rs) if (!['NOUN', 'NAME', 'ABBR'].includes(g.cls)) other.set(g.cls, (other.get(g.cls) || 0) + g.share);
+    let top = null;
+    for (const [cls, v] of [...other.entries()].sort()) if (!top || v > top[1]) top = [cls, v];
+    // A noun that only the dictionary gives must be at least half of the readings.
+    const against = top && (top[1] > share || (source === 'dictionary' && share < 0.5 && !ownPlural));
+    if (against && !keep.has(key)) {
+      drop(word, top[0] === 'ADJ' ? 'adjective or participle' : 'other part of speech',
+        'mainly ' + top[0] + ' ' + top[1].toFixed(2) + ' (noun ' + share.toFixed(2) + ')');
+      continue;
+    }
+    // Participles and endearing adjectives that the frequency lists never
+    // attest as nouns (ИСТЯЗУЮЩАЯ, НИЖЕСЛЕДУЮЩЕЕ, СТАРШЕНЬКИЙ); the established
+    // ones stay (УПРАВЛЯЮЩИЙ, and adjectives used as nouns such as ЖАРКОЕ).
+    const participle = rs.some((g) => g.tags.some((t) => t.POST === 'PRTF' ||
+      (t.POST === 'ADJF' && /(еньк|оньк|[ую]ющ|[ая]щ|вш)[а-я]{2}$/.test(key))));
+    if (participle && ADJ_ENDING.test(key) && (nounScore.get(key) || 0) < MIN_DICTIONARY_SCORE && !keep.has(key)) {
+      drop(word, 'adjective or participle', 'participle or endearing adjective, not attested as a noun');
+      continue;
+    }
+    if (!rare && RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = 'marked archaic, dialect, slang or informal';
+    // Read mostly as a name (ВИКТОРИЯ, ДИНА): the player may use it, the
+    // computer does not.
+    const proper = rs.filter((g) => g.cls === 'NAME').reduce((a, g) => a + g.share, 0);
+    if (!rare && proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = 'mostly read as a name';
+    // A noun that only the analyser's dictionary gives must be a common noun
+    // of the spelling dictionary too: the analyser's dictionary also lists
+    // names and foreign words as common nouns (ТЕХАС, ДЖЕЙК, ТРАМП) and
+    // takes some case forms for nouns of their own (СНИМКА, СТАВОК).
+    if (source === 'dictionary' && !spelling.common.has(key) && !ownPlurals.has(key) && !known.has(key) && !keep.has(key)) {
+      if (spelling.names.has(key)) drop(word, 'proper name', 'a name in the spelling dictionary');
+      else drop(word, 'not in the spelling dictionary');
+      continue;
+    }
+    const pltm = !noun.tags.some(isNomSing);
+    words.set(key, { key, score: nounScore.get(key) || 0, rare, share, source, pltm });
   }
 
   // 3. Order: by length, then most common first, then the word itself.
-  const byLen = new Map();
+  // Ties (mostly reviewed known nouns that neither frequency list holds)
+  // are broken by a hash of the word, so that no alphabetical run decides
+  // which of them the computer reaches.
+  const hash = (key) => {
+    let h = 0x811c9dc5;
+    for (let i = 0; i < key.length; i++) h = Math.imul(h ^ key.charCodeAt(i), 0x01000193) >>> 0;
+    return h;
+  };
+  const cmp = (a, b) => (b.score - a.score) || (hash(a.key) - hash(b.key)) || byKey(a.key, b.key);
+  // Nouns that only the dictionary gives stand where the computer plays only
+  // if they are plural-only nouns or reviewed known nouns: the others are
+  // mostly foreign names and rare words that the analyser reads as nouns
+  // (РОУД, ХОРХ, СНОУ).
   for (const e of words.values()) {
+    const vouched = e.source === 'list' || e.pltm || known.has(e.key);
+    e.head = !e.rare && vouched && (e.score >= MIN_HEAD_SCORE[e.key.length] || known.has(e.key));
+    if (e.head && known.has(e.key) && e.score < KNOWN_SCORE[e.key.length]) e.score = KNOWN_SCORE[e.key.length];
+  }
+  for (const k of [...known, ...keep, ...demote, ...noStart, ...ownPlurals]) {
+    if (!words.has(k)) process.stderr.write(`note: listed word ${upper(k)} is not in the list\n`);
+  }
+  const byLen = new Map();
+  for (const e of [...words.values()].sort(cmp)) {
     const n = e.key.length;
     if (!byLen.has(n)) byLen.set(n, []);
     byLen.get(n).push(e);
   }
-  const cmp = (a, b) => (b.score - a.score) || (a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
-  for (const arr of byLen.values()) arr.sort(cmp);
-  // A word may stand where the computer plays if it is not marked rare and
-  // it is common enough, or it is a reviewed well-known noun (ranked as if
-  // its frequency were KNOWN_SCORE, ahead of the barely attested words).
-  for (const e of words.values()) {
-    e.head = !e.rare && (e.score >= MIN_HEAD_SCORE[e.key.length] || known.has(e.key));
-    if (e.head && known.has(e.key) && e.score < KNOWN_SCORE) e.score = KNOWN_SCORE;
-  }
-  for (const k of [...known, ...keep, ...demote]) {
-    if (!words.has(k)) process.stderr.write(`note: listed word ${k} is not among the candidates\n`);
-  }
-  for (const arr of byLen.values()) arr.sort(cmp);
   const fit = (n) => (byLen.get(n) || []).filter((e) => e.head);
 
-  // Lines 1..999: the most common 2-, 3- and 4-letter nouns that fit.
+  // Lines 1..999 at most: the 2-, 3- and 4-letter nouns known well enough
+  // for the computer to play; the others are left out (a short word can
+  // only stand where the computer reads).
   const two = fit(2).slice(0, LIMIT2);
   const three = fit(3).slice(0, LIMIT3 - two.length);
-  const fourCount = HEAD_SHORT - two.length - three.length;
-  const four = fit(4).slice(0, fourCount);
-  if (four.length !== fourCount) process.stderr.write('WARNING not enough four-letter nouns: ' + four.length + '\n');
+  const four = fit(4).slice(0, SHORT_LAST - two.length - three.length);
+  const shortCount = two.length + three.length + four.length;
 
-  // Five letters: the computer's words first, then the rest.
-  const five = byLen.get(5);
-  const fiveHead = five.filter((e) => e.head);
-  const fiveTail = five.filter((e) => !e.head);
-  if (fiveHead.length < COMPUTER5 - START_FIRST + 1) throw new Error('not enough five-letter nouns');
+  // Five letters. The computer plays those on lines shortCount+1..2241; of
+  // them the 1000 best known that are fit to open a game stand on lines
+  // 1000..1999, the others fit to play but not to open with before them,
+  // then the next best known.
+  const reach = COMPUTER5 - shortCount;
+  const fiveHead = fit(5);
+  if (fiveHead.length < reach) throw new Error('not enough five-letter nouns for the lines up to ' + COMPUTER5);
+  const computer5 = fiveHead.slice(0, reach);
+  const start = computer5.filter((e) => !noStart.has(e.key)).slice(0, START_COUNT);
+  if (start.length < START_COUNT) throw new Error('not enough start words');
+  const startSet = new Set(start);
+  const rest5 = computer5.filter((e) => !startSet.has(e));
+  const before = [...rest5.filter((e) => noStart.has(e.key)), ...rest5.filter((e) => !noStart.has(e.key))];
+  const beforeCount = START_FIRST - 1 - shortCount;
+  const inReach = new Set(computer5);
+  const fiveTail = byLen.get(5).filter((e) => !inReach.has(e));
 
-  const out = [...two, ...three, ...four, ...fiveHead, ...fiveTail];
+  const out = [...two, ...three, ...four, ...before.slice(0, beforeCount), ...start,
+    ...before.slice(beforeCount), ...fiveTail];
   const lens = [...byLen.keys()].filter((n) => n > 5).sort((a, b) => a - b);
   for (const n of lens) out.push(...byLen.get(n));
+  for (let i = START_FIRST - 1; i < START_FIRST - 1 + START_COUNT; i++) {
+    if (out[i].key.length !== 5 || noStart.has(out[i].key)) throw new Error('line ' + (i + 1) + ' is no start word');
+  }
 
   // 4. Write Windows-1251 with CR LF after every line.
   const bufs = [];
@@ -267,24 +490,53 @@ function main() {
   fs.writeFileSync(OUT, Buffer.concat(bufs));
 
   // Summary on stderr; full review listing on stdout with --report.
-  const count = (from, to) => out.slice(from - 1, to).length;
+  const inOut = new Set(out.map((e) => e.key));
+  const err = (s) => process.stderr.write(s + '\n');
+  err(`wrote ${out.length} words to ${OUT}`);
   const lenCount = new Map();
   for (const e of out) lenCount.set(e.key.length, (lenCount.get(e.key.length) || 0) + 1);
-  process.stderr.write(`wrote ${out.length} words to ${OUT}\n`);
-  process.stderr.write('by length: ' + [...lenCount.entries()].sort((a, b) => a[0] - b[0]).map(([n, c]) => `${n}:${c}`).join(' ') + '\n');
-  process.stderr.write(`lines 1-121: ${count(1, 121)}, 122-301: ${count(122, 301)}, 302-999: ${count(302, 999)}, ` +
-    `1000-1999: ${count(1000, 1999)}, 2000-2241: ${count(2000, 2241)}, after 2241: ${out.length - 2241}\n`);
-  process.stderr.write(`2 letters: ${two.length}, 3 letters: ${three.length}, 4 letters: ${four.length}, ` +
-    `5 letters within 2241: ${fiveHead.length >= 1242 ? 1242 : fiveHead.length}\n`);
+  err('by length: ' + [...lenCount.entries()].sort((a, b) => a[0] - b[0]).map(([n, c]) => `${n}:${c}`).join(' '));
+  const ranges = [[1, 121], [122, 301], [302, 999], [1000, 1999], [2000, 2241], [2242, out.length]];
+  for (const [from, to] of ranges) {
+    const slice = out.slice(from - 1, to);
+    const per = new Map();
+    for (const e of slice) per.set(e.key.length, (per.get(e.key.length) || 0) + 1);
+    const parts = [...per.entries()].sort((a, b) => a[0] - b[0]).map(([n, c]) => `${c} of ${n} letters`);
+    err(`lines ${from}-${to}: ${slice.length} (${parts.length > 3 ? parts.slice(0, 1).join(', ') + ', ' + (slice.length - [...per.values()][0]) + ' longer' : parts.join(', ')})`);
+  }
+  const fromDict = out.filter((e) => e.source === 'dictionary').length;
+  const pltm = out.filter((e) => e.pltm).length;
+  err(`sources: ${out.length - fromDict} from the noun list, ${fromDict} from the dictionary only; ${pltm} plural-only nouns`);
+  const dropCount = new Map();
+  for (const [, cls] of dropped) dropCount.set(cls, (dropCount.get(cls) || 0) + 1);
+  const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
+  dropCount.set('short word not known enough', shortOut);
+  err('left out: ' + [...dropCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
+  // Why the five-letter words after line 2241 are not the computer's (2- to
+  // 4-letter words are not in the file unless it plays them, and it plays no
+  // longer words).
+  const away = new Map();
+  for (const e of out.slice(COMPUTER5).filter((x) => x.key.length === 5)) {
+    let why = e.rare;
+    if (!why) {
+      if (e.head) why = 'known, beyond the computer\'s lines';
+      else if (e.source === 'dictionary' && !e.pltm && !known.has(e.key) && !keep.has(e.key)) why = 'only in the dictionary, not reviewed';
+      else why = 'below the frequency cut';
+    }
+    away.set(why, (away.get(why) || 0) + 1);
+  }
+  err(`five-letter words kept from the computer (after line ${COMPUTER5}): ` +
+    [...away.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
+  const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
+  err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
   if (REPORT) {
-    out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(1)}\t${e.share.toFixed(2)}\t${e.rare ? 'rare' : ''}\n`));
-    const inOut = new Set(out.map((e) => e.key));
+    out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
     for (const n of [2, 3, 4]) {
       for (const e of byLen.get(n) || []) {
-        if (!inOut.has(e.key)) process.stdout.write(`SKIP\t${upper(e.key)}\t${e.score.toFixed(1)}\t${e.share.toFixed(2)}\t${e.rare ? 'rare' : ''}\n`);
+        if (!inOut.has(e.key)) process.stdout.write(`SKIP\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}\n`);
       }
     }
-    for (const [w, why] of dropped) process.stdout.write(`DROP\t${w}\t${(nounScore.get(toKey(w)) || 0).toFixed(1)}\t${why}\n`);
+    for (const [w, cls, why] of dropped) process.stdout.write(`DROP\t${w}\t${(nounScore.get(toKey(w)) || 0).toFixed(2)}\t${cls}\t${why}\t${candidates.get(toKey(w)) || 'list'}\n`);
   }
 }
 

@@ -7,6 +7,16 @@
 namespace zurvo::sdl {
 
 int virtualKey(const SDL_Keysym& key) {
+  // With NumLock off the keypad's 8, 2, 4 and 6 are arrows.
+  if ((key.mod & KMOD_NUM) == 0) {
+    switch (key.scancode) {
+      case SDL_SCANCODE_KP_4: return vk::Left;
+      case SDL_SCANCODE_KP_8: return vk::Up;
+      case SDL_SCANCODE_KP_6: return vk::Right;
+      case SDL_SCANCODE_KP_2: return vk::Down;
+      default: break;
+    }
+  }
   switch (key.sym) {
     case SDLK_RETURN:
     case SDLK_RETURN2:
@@ -41,16 +51,20 @@ int virtualKey(const SDL_Keysym& key) {
 namespace {
 
 // Ctrl with a letter key (and without Alt, which makes AltGr characters) types the letter's
-// control character, 1 for A to 26 for Z.
+// control character, 1 for A to 26 for Z. The letter is the one the active layout gives the
+// key when that is a Latin letter (Dvorak, Colemak), and the key's place on the keyboard
+// otherwise (a Russian layout gives Cyrillic letters).
 std::optional<int> controlCharacter(const SDL_Keysym& key) {
   if ((key.mod & KMOD_CTRL) == 0 || (key.mod & KMOD_ALT) != 0) return std::nullopt;
-  if (key.scancode < SDL_SCANCODE_A || key.scancode > SDL_SCANCODE_Z) return std::nullopt;
-  return 1 + (key.scancode - SDL_SCANCODE_A);
+  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 1 + (key.sym - SDLK_a);
+  if (key.sym >= 0x80 && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
+    return 1 + (key.scancode - SDL_SCANCODE_A);
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::vector<WindowEvent> translate(const SDL_Event& event) {
+std::vector<WindowEvent> translate(const SDL_Event& event, int scale) {
   std::vector<WindowEvent> out;
   switch (event.type) {
     case SDL_KEYDOWN:
@@ -72,7 +86,7 @@ std::vector<WindowEvent> translate(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
-      out.push_back({WindowEvent::MouseDown, 0, event.button.x, event.button.y});
+      out.push_back({WindowEvent::MouseDown, 0, event.button.x / scale, event.button.y / scale});
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SHOWN ||

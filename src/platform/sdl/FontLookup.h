@@ -19,15 +19,22 @@ struct FontFile {
   int index = 0;  // face index inside a font collection
 };
 
-// A face serves the grid when every character has the same advance and it holds the Cyrillic
-// capitals А..Я, the game's letters.
-bool servesGrid(const FcPattern* face);
+// Whether fontconfig lists the Cyrillic capitals А..Я, the game's letters, for a face.
+bool holdsCyrillicCapitals(const FcPattern* face);
 
-// Looks up "courier new", then any fixed-pitch face, and answers the first that serves the grid.
+// Whether the face, opened at a size, draws every capital А..Я and every Latin letter of the
+// key legend with an advance of exactly one character cell (CharWidth). The face itself is
+// asked: fontconfig's answer to "spacing=mono" copies the request into its match, so a
+// proportional face would pass a check of the match's spacing.
+bool hasGridAdvance(TTF_Font* font);
+
+// Looks up "courier new", then any fixed-pitch face, and answers the first whose face serves
+// the grid (see openGridFont). SDL_ttf must be started.
 std::optional<FontFile> findGridFont();
 
 // Opens the face at the largest pixel size whose advance is one character cell (CharWidth) and
-// whose height fits one text line (LineHeight); nullptr when no size does.
+// whose height fits one text line (LineHeight), if every letter the screen shows has that
+// advance at that size (hasGridAdvance); nullptr otherwise.
 TTF_Font* openGridFont(const FontFile& file);
 
 }  // namespace zurvo::sdl

@@ -2,11 +2,15 @@
 
 #include <SDL_ttf.h>
 
+#include <time.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
 #include "platform/Encoding.h"
+#include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/QuietStderr.h"
@@ -23,6 +27,10 @@ SdlSession::SdlSession() {
   // Only a real desktop will do: without one, SDL would fall back to drawing off screen and
   // the game would run unseen. SDL_VIDEODRIVER in the environment still overrides this.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  // The picture reaches the window through SDL's software window surface: OpenGL would load
+  // a whole graphics stack (on a desktop without a graphics card, a software renderer of some
+  // hundred megabytes and a thread per core) to copy a 440×550 picture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   int started = 0;
   {
     QuietStderr quiet;
@@ -69,6 +77,28 @@ SDL_Surface* makeIcon(TTF_Font* font) {
   return icon;
 }
 
+MainWindow createMainWindow(TTF_Font* font) {
+  // On Wayland SDL reports the output's scale itself: the window keeps its size in the
+  // desktop's units and its surface comes in the output's pixels, which the canvas fills
+  // enlarged. On X11 the window is made larger by the factor that the desktop's settings ask.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool wayland = driver != nullptr && SDL_strcmp(driver, "wayland") == 0;
+  MainWindow main;
+  main.window = SDL_CreateWindow("Zurvo", 192, 122, ClientWidth, ClientHeight,
+                                 SDL_WINDOW_HIDDEN | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
+  if (main.window == nullptr) fail(std::string("cannot create the window (") + SDL_GetError() + ")");
+  if (!wayland) {
+    main.scale = desktopScale(main.window);
+    if (main.scale > 1)
+      SDL_SetWindowSize(main.window, ClientWidth * main.scale, ClientHeight * main.scale);
+  }
+  if (SDL_Surface* icon = makeIcon(font)) {
+    SDL_SetWindowIcon(main.window, icon);
+    SDL_FreeSurface(icon);
+  }
+  return main;
+}
+
 namespace {
 
 // Runs one handler; an error inside it is reported and the game goes on with the next event.
@@ -83,39 +113,108 @@ void guarded(const char* name, Handler&& handler) {
 
 }  // namespace
 
-void runEventLoop(TForm1& form, SdlCanvas& canvas) {
-  bool paintPending = false;
-  for (;;) {
-    SDL_Event event;
-    if (!(paintPending ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
-      if (!paintPending) fail(std::string("lost the window's events (") + SDL_GetError() + ")");
-      paintPending = false;
-      canvas.fill(colors::Navy);
-      guarded("FormPaint", [&] { form.FormPaint(); });
-      canvas.present();
-      continue;
-    }
-    for (const WindowEvent& e : translate(event)) {
-      switch (e.kind) {
-        case WindowEvent::Paint:
-          paintPending = true;
-          break;
-        case WindowEvent::Close:
-          guarded("FormClose", [&] { form.FormClose(); });
-          return;
-        case WindowEvent::KeyDown:
-          guarded("FormKeyDown", [&] { form.FormKeyDown(e.code); });
-          break;
-        case WindowEvent::KeyPress:
-          guarded("FormKeyPress", [&] { form.FormKeyPress(static_cast<unsigned char>(e.code)); });
-          break;
-        case WindowEvent::MouseDown:
-          guarded("FormMouseDown", [&] { form.FormMouseDown(e.x, e.y); });
-          break;
+namespace {
+
+class EventLoop {
+ public:
+  EventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale)
+      : form_(form), canvas_(canvas), lifecycle_(lifecycle), scale_(scale) {
+    canvas_.setBusyHook([this] { whileBusy(); });
+  }
+  ~EventLoop() { canvas_.setBusyHook(nullptr); }
+
+  void run() {
+    bool paintPending = false;
+    while (!lifecycle_.ending()) {
+      SDL_Event event;
+      if (!(paintPending ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
+        if (!paintPending) fail(std::string("lost the window's events (") + SDL_GetError() + ")");
+        paintPending = false;
+        canvas_.fill(colors::Navy);
+        canvas_.invalidate();
+        handle("FormPaint", [&] { form_.FormPaint(); });
+        continue;
+      }
+      for (const WindowEvent& e : translate(event, scale_)) {
+        switch (e.kind) {
+          case WindowEvent::Paint:
+            paintPending = true;
+            break;
+          case WindowEvent::Close:
+            lifecycle_.requestClose();
+            break;
+          case WindowEvent::KeyDown:
+            handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); });
+            break;
+          case WindowEvent::KeyPress:
+            handle("FormKeyPress", [&] { form_.FormKeyPress(static_cast<unsigned char>(e.code)); });
+            break;
+          case WindowEvent::MouseDown:
+            handle("FormMouseDown", [&] { form_.FormMouseDown(e.x, e.y); });
+            break;
+        }
+        if (lifecycle_.ending()) break;
       }
     }
-    canvas.present();
+    if (lifecycle_.closing()) guarded("FormClose", [&] { form_.FormClose(); });
   }
+
+ private:
+  static constexpr std::int64_t PumpIntervalMs = 10;
+
+  template <typename Handler>
+  void handle(const char* name, Handler&& handler) {
+    busy_ = false;
+    guarded(name, handler);
+    if (busy_) takeQueuedEvents();
+    canvas_.show();
+  }
+
+  // The canvas's present() inside a handler: the desktop's events are taken at a steady
+  // cadence, however often the game draws. The coarse monotonic clock (a few milliseconds'
+  // resolution) costs a fraction of the precise one, and a pause step calls this every time.
+  void whileBusy() {
+    busy_ = true;
+    const std::int64_t now = coarseMilliseconds();
+    if (now < nextPumpMs_) return;
+    nextPumpMs_ = now + PumpIntervalMs;
+    takeQueuedEvents();
+  }
+
+  static std::int64_t coarseMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+  }
+
+  // Takes every queued event while the game is busy: keys and clicks are dropped, a close
+  // request ends the program, an expose is answered with the picture.
+  void takeQueuedEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      for (const WindowEvent& e : translate(event, scale_)) {
+        if (e.kind == WindowEvent::Close) {
+          lifecycle_.requestClose();
+        } else if (e.kind == WindowEvent::Paint) {
+          canvas_.invalidate();
+          canvas_.show();
+        }
+      }
+    }
+  }
+
+  TForm1& form_;
+  SdlCanvas& canvas_;
+  SdlLifecycle& lifecycle_;
+  int scale_;
+  bool busy_ = false;
+  std::int64_t nextPumpMs_ = 0;
+};
+
+}  // namespace
+
+void runEventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale) {
+  EventLoop(form, canvas, lifecycle, scale).run();
 }
 
 }  // namespace zurvo::sdl

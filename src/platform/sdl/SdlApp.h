@@ -8,6 +8,7 @@
 
 #include "app/TForm1.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlServices.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -32,9 +33,25 @@ TTF_Font* openGridFontOrFail();
 // The window's icon: a letter tile like a board cell (the caller frees it).
 SDL_Surface* makeIcon(TTF_Font* font);
 
-// Hands every window event to `form` until the window is closed, presenting the picture
-// after each. A paint waits until no other event is queued, so that one paint serves any
-// number of show and expose events that came together.
-void runEventLoop(TForm1& form, SdlCanvas& canvas);
+// The main window, hidden, with its fixed client size enlarged by the desktop's scale.
+struct MainWindow {
+  SDL_Window* window = nullptr;
+  int scale = 1;  // window pixels per game pixel, for mapping mouse positions back
+};
+MainWindow createMainWindow(TTF_Font* font);
+
+// Hands every window event to `form` until the program ends, showing the picture after each.
+// A paint waits until no other event is queued, so that one paint serves any number of show
+// and expose events that came together.
+//
+// While a handler runs (a pause, the calibration, the computer's turn), the canvas's present()
+// keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken,
+// input among them dropped, a close request turned into the end of the program, an expose
+// answered with the picture. Input that arrived during a handler's busy period is dropped
+// once more when it returns, so that nothing typed or clicked meanwhile acts later.
+//
+// The end of the program (Esc outside a move, a close request) is carried out here after the
+// handler has returned: a close runs FormClose first; no other handler runs after it.
+void runEventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale);
 
 }  // namespace zurvo::sdl

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +31,10 @@ SdlCanvas::SdlCanvas(TTF_Font* font, SDL_Window* window)
     : fontFace_(font),
       window_(window),
       picture_(SDL_CreateRGBSurfaceWithFormat(0, ClientWidth, ClientHeight, 32,
-                                              SDL_PIXELFORMAT_XRGB8888)) {
-  if (picture_ == nullptr)
+                                              SDL_PIXELFORMAT_XRGB8888)),
+      shown_(SDL_CreateRGBSurfaceWithFormat(0, ClientWidth, ClientHeight, 32,
+                                            SDL_PIXELFORMAT_XRGB8888)) {
+  if (picture_ == nullptr || shown_ == nullptr)
     throw std::runtime_error(std::string("cannot make the screen picture: ") + SDL_GetError());
   glyphTop_ = std::max(0, (LineHeight - TTF_FontHeight(fontFace_)) / 2);
   fill(colors::Navy);
@@ -39,7 +42,9 @@ SdlCanvas::SdlCanvas(TTF_Font* font, SDL_Window* window)
 
 SdlCanvas::~SdlCanvas() {
   for (SDL_Surface* g : glyphs_) SDL_FreeSurface(g);
+  for (auto& [key, c] : cells_) SDL_FreeSurface(c);
   SDL_FreeSurface(picture_);
+  SDL_FreeSurface(shown_);
 }
 
 SDL_Surface* SdlCanvas::glyph(unsigned char byte) {
@@ -54,21 +59,64 @@ SDL_Surface* SdlCanvas::glyph(unsigned char byte) {
   return glyphs_[byte];
 }
 
-void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
-  if (cp1251.empty()) return;
+void SdlCanvas::paintText(SDL_Surface* target, int x, int y, std::string_view cp1251) {
   // The whole text's cells are filled first and the glyphs drawn over them, clipped to the
   // text, so that a glyph reaching a pixel into its right neighbour keeps that pixel.
-  const SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight};
-  fillRect(text, brush_);
-  SDL_SetClipRect(picture_, &text);
+  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight};
+  SDL_FillRect(target, &text, mapped(target, brush_));
+  SDL_SetClipRect(target, &text);
   for (std::size_t i = 0; i < cp1251.size(); ++i) {
     SDL_Surface* g = glyph(static_cast<unsigned char>(cp1251[i]));
     if (g == nullptr) continue;
     SDL_SetSurfaceColorMod(g, font_.r, font_.g, font_.b);
     SDL_Rect at{x + static_cast<int>(i) * CharWidth, y + glyphTop_, g->w, g->h};
-    SDL_BlitSurface(g, nullptr, picture_, &at);
+    SDL_BlitSurface(g, nullptr, target, &at);
   }
-  SDL_SetClipRect(picture_, nullptr);
+  SDL_SetClipRect(target, nullptr);
+}
+
+SDL_Surface* SdlCanvas::cell(unsigned char byte) {
+  const auto packed = [](Color c) {
+    return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | c.b;
+  };
+  const std::uint64_t key = byte | packed(font_) << 8 | packed(brush_) << 32;
+  auto [it, added] = cells_.try_emplace(key, nullptr);
+  if (added) {
+    it->second =
+        SDL_CreateRGBSurfaceWithFormat(0, CharWidth, LineHeight, 32, picture_->format->format);
+    if (it->second != nullptr)
+      paintText(it->second, 0, 0, std::string(1, static_cast<char>(byte)));
+  }
+  return it->second;
+}
+
+void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
+  if (cp1251.empty()) return;
+  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight};
+  // A single character (a star of a pause, a board cell, a key of the alphabet) is a copy of
+  // its cell as drawn once before in the same colours: the same pixels, a fraction of the work.
+  SDL_Surface* single = cp1251.size() == 1 ? cell(static_cast<unsigned char>(cp1251[0])) : nullptr;
+  const bool inside =
+      x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + LineHeight <= ClientHeight;
+  if (single != nullptr && inside) {
+    // Drawn where the picture already holds exactly this cell (a pause's star after the
+    // first), it changes nothing and marks nothing for the window.
+    const auto rowAt = [&](int row) {
+      return static_cast<Uint8*>(picture_->pixels) + (y + row) * picture_->pitch + x * 4;
+    };
+    const auto cellRow = [&](int row) {
+      return static_cast<const Uint8*>(single->pixels) + row * single->pitch;
+    };
+    int row = 0;
+    while (row < LineHeight && std::memcmp(rowAt(row), cellRow(row), CharWidth * 4) == 0) ++row;
+    if (row == LineHeight) return;
+    for (; row < LineHeight; ++row) std::memcpy(rowAt(row), cellRow(row), CharWidth * 4);
+  } else if (single != nullptr) {
+    SDL_BlitSurface(single, nullptr, picture_, &text);
+  } else {
+    paintText(picture_, x, y, cp1251);
+  }
+  markChanged({x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight});
 }
 
 void SdlCanvas::plot(int x, int y, Color c) {
@@ -130,15 +178,65 @@ Color SdlCanvas::pixel(int x, int y) const {
 }
 
 void SdlCanvas::present() {
-  if (window_ != nullptr && !SDL_RectEmpty(&changed_)) {
-    if (SDL_Surface* screen = SDL_GetWindowSurface(window_)) {
-      SDL_Rect r = changed_;
-      SDL_BlitSurface(picture_, &r, screen, &r);
-      SDL_UpdateWindowSurfaceRects(window_, &changed_, 1);
-      changed_ = {0, 0, 0, 0};
-    }
+  show();
+  if (busyHook_) busyHook_();
+}
+
+bool SdlCanvas::differsFromShown(const SDL_Rect& r) const {
+  const auto bytes = static_cast<std::size_t>(r.w) * 4;
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const auto* a = static_cast<const Uint8*>(picture_->pixels) + y * picture_->pitch + r.x * 4;
+    const auto* b = static_cast<const Uint8*>(shown_->pixels) + y * shown_->pitch + r.x * 4;
+    if (std::memcmp(a, b, bytes) != 0) return true;
   }
-  SDL_PumpEvents();
+  return false;
+}
+
+bool SdlCanvas::show() {
+  SDL_Rect r = invalid_ ? WholePicture : changed_;
+  if (SDL_RectEmpty(&r) || !(invalid_ || differsFromShown(r))) {
+    changed_ = {0, 0, 0, 0};
+    return false;
+  }
+  SDL_Rect same = r;
+  SDL_BlitSurface(picture_, &same, shown_, &same);
+  changed_ = {0, 0, 0, 0};
+  invalid_ = false;
+  if (window_ != nullptr) sendToWindow(r);
+  return true;
+}
+
+void SdlCanvas::sendToWindow(const SDL_Rect& r) {
+  SDL_Surface* screen = SDL_GetWindowSurface(window_);
+  if (screen == nullptr) return;
+  // The surface may not be a whole multiple in odd cases (a window manager that ignored the
+  // fixed size): the smaller factor then fits the picture in.
+  const int scale = std::max(1, std::min(screen->w / ClientWidth, screen->h / ClientHeight));
+  SDL_Rect from = r;
+  SDL_Rect to{r.x * scale, r.y * scale, r.w * scale, r.h * scale};
+  if (scale == 1) {
+    SDL_BlitSurface(picture_, &from, screen, &to);
+  } else if (screen->format->BytesPerPixel == 4) {
+    // Nearest neighbour by hand: every pixel becomes a scale × scale square, exactly.
+    const bool sameFormat = screen->format->format == picture_->format->format;
+    SDL_Surface* converted = sameFormat ? nullptr : SDL_ConvertSurface(picture_, screen->format, 0);
+    const SDL_Surface* src = sameFormat ? picture_ : converted;
+    if (src == nullptr) return;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) +
+                                                       y * src->pitch);
+      for (int dy = 0; dy < scale; ++dy) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(screen->pixels) +
+                                              (y * scale + dy) * screen->pitch);
+        for (int x = r.x; x < r.x + r.w; ++x)
+          for (int dx = 0; dx < scale; ++dx) out[x * scale + dx] = in[x];
+      }
+    }
+    SDL_FreeSurface(converted);
+  } else {
+    SDL_BlitScaled(picture_, &from, screen, &to);
+  }
+  SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
 }  // namespace zurvo::sdl

@@ -78,10 +78,4 @@ void SdlBeeper::beep() {
   SDL_QueueAudio(device_, tone_.data(), static_cast<Uint32>(tone_.size() * sizeof(std::int16_t)));
 }
 
-void SdlLifecycle::endProgram() {
-  TTF_Quit();
-  SDL_Quit();
-  std::exit(0);
-}
-
 }  // namespace zurvo::sdl

@@ -43,10 +43,20 @@ class SdlBeeper : public Beeper {
   std::vector<std::int16_t> tone_;
 };
 
-// Releases SDL and ends the process with status 0.
+// The end of the program as a request that the event loop carries out once the running
+// handler has returned (see runEventLoop).
 class SdlLifecycle : public Lifecycle {
  public:
-  void endProgram() override;
+  void endProgram() override { ending_ = true; }
+  bool ending() const override { return ending_; }
+  // The window was asked to close: the program ends like after endProgram(), and the close
+  // handler runs first.
+  void requestClose() { ending_ = closing_ = true; }
+  bool closing() const { return closing_; }
+
+ private:
+  bool ending_ = false;
+  bool closing_ = false;
 };
 
 // One beep as 16-bit mono samples at `rate`: a tone of `hz` for `toneMs`, softened at both

@@ -1,0 +1,66 @@
+#include "platform/sdl/DesktopScale.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace zurvo::sdl {
+namespace {
+
+// A factor above this is no real screen; a typo must not make a window of 10000 pixels.
+constexpr int MaxScale = 8;
+
+// The value of resource `name` in an X resource text of "name:\tvalue" lines.
+std::string_view resource(std::string_view text, std::string_view name) {
+  while (!text.empty()) {
+    const auto end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+    if (line.substr(0, name.size()) != name) continue;
+    line.remove_prefix(name.size());
+    if (line.empty() || line.front() != ':') continue;
+    line.remove_prefix(1);
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    return line;
+  }
+  return {};
+}
+
+}  // namespace
+
+int scaleFromSettings(const char* gdkScale, std::string_view xResources) {
+  if (gdkScale != nullptr && *gdkScale != '\0') {
+    char* end = nullptr;
+    const long v = std::strtol(gdkScale, &end, 10);
+    if (*end == '\0' && v >= 1) return static_cast<int>(std::min<long>(v, MaxScale));
+  }
+  const std::string dpiText(resource(xResources, "Xft.dpi"));
+  if (!dpiText.empty()) {
+    char* end = nullptr;
+    const double dpi = std::strtod(dpiText.c_str(), &end);
+    if (end != dpiText.c_str() && dpi > 0)
+      return std::clamp(static_cast<int>(std::floor(dpi / 96 + 0.5)), 1, MaxScale);
+  }
+  return 0;
+}
+
+int desktopScale(SDL_Window* window) {
+  std::string_view resources;
+#if defined(SDL_VIDEO_DRIVER_X11)
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11) {
+    if (const char* text = XResourceManagerString(info.info.x11.display)) resources = text;
+  }
+#else
+  (void)window;
+#endif
+  const int scale = scaleFromSettings(std::getenv("GDK_SCALE"), resources);
+  return scale > 0 ? scale : 1;
+}
+
+}  // namespace zurvo::sdl

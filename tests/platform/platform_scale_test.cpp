@@ -1,0 +1,51 @@
+// The factor a high-density desktop asks for, from GDK_SCALE and the X resource Xft.dpi.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "platform/sdl/DesktopScale.h"
+
+namespace zurvo::sdl {
+namespace {
+
+struct ScaleCase {
+  const char* name;
+  const char* gdkScale;  // nullptr: not set
+  const char* resources;
+  int scale;  // 0: the settings say nothing
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DesktopScaleSettings : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(DesktopScaleSettings, GiveTheWholeFactor) {
+  EXPECT_EQ(scaleFromSettings(GetParam().gdkScale, GetParam().resources), GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, DesktopScaleSettings,
+    ::testing::Values(
+        ScaleCase{"Nothing", nullptr, "", 0},
+        ScaleCase{"OtherResourcesOnly", nullptr, "Xft.antialias:\t1\nXcursor.size:\t24\n", 0},
+        ScaleCase{"Dpi96", nullptr, "Xft.dpi:\t96\n", 1},
+        ScaleCase{"Dpi143", nullptr, "Xft.dpi:\t143\n", 1},
+        ScaleCase{"Dpi144", nullptr, "Xft.dpi:\t144\n", 2},
+        ScaleCase{"Dpi192", nullptr, "Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n", 2},
+        ScaleCase{"Dpi288", nullptr, "Xft.dpi: 288", 3},
+        ScaleCase{"DpiWithFraction", nullptr, "Xft.dpi:\t191.5\n", 2},
+        ScaleCase{"NoDpiNumber", nullptr, "Xft.dpi:\thigh\n", 0},
+        ScaleCase{"SimilarNameIsNotIt", nullptr, "Xft.dpiX:\t192\n", 0},
+        ScaleCase{"GdkScaleFirst", "2", "Xft.dpi:\t96\n", 2},
+        ScaleCase{"GdkScaleOne", "1", "Xft.dpi:\t192\n", 1},
+        ScaleCase{"GdkScaleThree", "3", "", 3},
+        // A value that is no whole number of at least 1 is ignored.
+        ScaleCase{"GdkScaleEmpty", "", "Xft.dpi:\t192\n", 2},
+        ScaleCase{"GdkScaleZero", "0", "Xft.dpi:\t192\n", 2},
+        ScaleCase{"GdkScaleFraction", "1.5", "", 0},
+        ScaleCase{"GdkScaleWord", "two", "", 0},
+        // No window of ten thousand pixels for a typo.
+        ScaleCase{"GdkScaleHuge", "100", "", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zurvo::sdl
