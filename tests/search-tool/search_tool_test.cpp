@@ -20,14 +20,10 @@ struct Result {
   int status = -1;
 };
 
-// Runs the tool in the current folder with `board` on its standard input.
-Result runTool(const std::string& board, const std::string& args = "") {
-  {
-    std::ofstream in("board.txt", std::ios::binary);
-    in << board;
-  }
-  const std::string command =
-      std::string(ZURVO_SEARCH_BINARY) + " " + args + " < board.txt > out.txt 2> err.txt";
+// Runs the tool in the current folder as `input` | zurvo-search `args` `output`, where `input`
+// and `output` are shell redirections or pipes; standard error goes to err.txt.
+Result runShell(const std::string& input, const std::string& args, const std::string& output) {
+  const std::string command = input + std::string(ZURVO_SEARCH_BINARY) + " " + args + " " + output + " 2> err.txt";
   const int raw = std::system(command.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -38,6 +34,15 @@ Result runTool(const std::string& board, const std::string& args = "") {
   r.out = slurp("out.txt");
   r.err = slurp("err.txt");
   return r;
+}
+
+// Runs the tool in the current folder with `board` on its standard input.
+Result runTool(const std::string& board, const std::string& args = "", const std::string& output = "> out.txt") {
+  {
+    std::ofstream in("board.txt", std::ios::binary);
+    in << board;
+  }
+  return runShell("< board.txt ", args, output);
 }
 
 TEST(SearchTool, PrintsEveryTrialCellOfEveryLength) {
@@ -117,29 +122,17 @@ TEST(SearchTool, ShowsControlBytesEscaped) {
 // More than a board can hold is refused at once, without reading the rest of the input.
 TEST(SearchTool, AnswersAtOnceOnMoreThanABoard) {
   WordListDir dir(cp1251Lines({"БА"}));
-  const std::string command = std::string("yes ..... | ") + ZURVO_SEARCH_BINARY + " > out.txt 2> err.txt";
-  const int raw = std::system(command.c_str());  // `yes` never ends: only an early answer returns
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 2);
-  std::ifstream err("err.txt");
-  const std::string text{std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("more input than a board"), std::string::npos) << text;
+  const Result r = runShell("yes ..... | ", "", "> out.txt");  // `yes` never ends by itself
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("more input than a board"), std::string::npos) << r.err;
 }
 
 // Output that cannot be written is an error with a message, not a quiet success.
 TEST(SearchTool, FailsWhenItsOutputCannotBeWritten) {
   WordListDir dir(cp1251Lines({"БА", "АБ"}));
-  {
-    std::ofstream in("board.txt", std::ios::binary);
-    in << ".....\n.....\n..А..\n.....\n.....\n";
-  }
-  const std::string command = std::string(ZURVO_SEARCH_BINARY) + " --records < board.txt > /dev/full 2> err.txt";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 1);
-  std::ifstream err("err.txt");
-  const std::string text{std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>()};
-  EXPECT_NE(text.find("cannot write the output"), std::string::npos) << text;
+  const Result r = runTool(".....\n.....\n..А..\n.....\n.....\n", "--records", "> /dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("cannot write the output"), std::string::npos) << r.err;
 }
 
 // A FIFO named ZURVOD.TXT is not a word list, and the tool does not wait on it.

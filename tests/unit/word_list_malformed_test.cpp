@@ -56,7 +56,7 @@ struct MalformedCase {
   const char* name;
   std::function<void()> make;  // run in the list's folder
   Problem problem;
-  const char* line2;  // UTF-8, the panel's second line after a new game
+  const char* line2;  // UTF-8, the panel's second line after a new game; none: the welcome
   bool needsNonRoot = false;
 };
 
@@ -65,7 +65,7 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 const Text A = "\xC0";  // А
 
 const MalformedCase kCases[] = {
-    {"Good", [] { writeList(joined(goodLines())); }, Problem::None, "нет слова- пробел. © Зурво"},
+    {"Good", [] { writeList(joined(goodLines())); }, Problem::None, nullptr},
     {"Utf8", [] {
        std::vector<std::string> u;
        for (const auto& l : goodLines()) u.push_back(cp1251ToUtf8(l));
@@ -152,7 +152,7 @@ TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
 
   // The new-game command shows the message where the welcome would be.
   win.form.FormKeyPress(keys::CtrlN);
-  EXPECT_EQ(s.MessageLine2, w(c.line2));
+  EXPECT_EQ(s.MessageLine2, c.line2 != nullptr ? w(c.line2) : msg::welcome().line2);
   for (const Text* line : {&s.MessageLine1, &s.MessageLine2, &s.MessageLine3})
     EXPECT_EQ(line->size(), msg::LineWidth);
 
