@@ -111,10 +111,6 @@ void guarded(const char* name, Handler&& handler) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 class EventLoop {
  public:
   EventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale)
