@@ -3,6 +3,8 @@
 //
 //   zurvo-glyphs OUT.cpp   a C++ source defining the bytes (see platform/web/GlyphData.h)
 //   zurvo-glyphs OUT       the bytes themselves
+//
+// It prints the path of the font file it used.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
   } else {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
+  std::printf("%s\n", file->path.c_str());
   if (!f.flush()) {
     std::fprintf(stderr, "zurvo-glyphs: cannot write %s\n", out.c_str());
     return 1;
