@@ -28,7 +28,7 @@ fi
 
 emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions
+cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn
 
 cp "$src/web/index.html" "$src/web/zurvo-page.js" "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" \
   "$src/data/ZURVOD.TXT" "$site/"
@@ -52,7 +52,8 @@ cp "$src/web/index.html" "$src/web/zurvo-page.js" "$build/wasm/zurvo.js" "$build
 for f in index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt; do
   gzip -9 -n -c "$site/$f" >"$site/$f.gz"
 done
-# The check that exceptions work in this build, for the tests; not part of the site.
+# The check that exceptions work in this build, for the tests, and the heaviest turn, for the
+# benchmark; not part of the site.
 mkdir -p "$build/checks"
-cp "$build/wasm/zurvo_web_exceptions.js" "$build/wasm/zurvo_web_exceptions.wasm" "$build/checks/"
+cp "$build"/wasm/zurvo_web_exceptions.* "$build"/wasm/zurvo_web_heaviest_turn.* "$build/checks/"
 echo "The site is in $site"

@@ -144,10 +144,22 @@
     if (r) r();
   };
 
+  // Marks for measuring: the first picture, and, when window.zurvoTrace is an array, every
+  // picture change and state with its time.
+  let firstFrame = true;
+  const trace = (...entry) => {
+    if (Array.isArray(window.zurvoTrace)) window.zurvoTrace.push([performance.now(), ...entry]);
+  };
+
   window.ZurvoPage = {
     putPixels(rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
       context.putImageData(image, x, y);
+      if (firstFrame) {
+        firstFrame = false;
+        performance.mark('zurvo-first-frame');
+      }
+      trace('pixels', x, y, w, h);
     },
     yieldOnce() {
       return new Promise((resolve) => {
@@ -177,6 +189,7 @@
     },
     setState(s) {
       state = s;
+      trace('state', s);
       document.body.dataset.state = s;
       if (s === 'ended') {
         queue.length = 0;
