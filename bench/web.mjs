@@ -136,12 +136,16 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   const isPanel = (e) => e[1] === 'pixels' && e[3] <= 484 && e[3] + e[5] > 440 && e[2] + e[4] > 33;
   const isStar = (e) => e[1] === 'pixels' && e[2] === 0 && e[3] === 0 && e[4] === 11;
   const isProgress = (e) => e[1] === 'pixels' && e[3] === 396;
-  const waiting = (from) => all.slice(from).find((e) => e[1] === 'state' && e[2] === 'waiting')[0];
+  // The rest that ends a segment: its last 'waiting' (a key may give a key down that is done at
+  // once before its key press starts the busy part).
+  const restOf = (from, to = all.length) =>
+    all.slice(from, to).filter((e) => e[1] === 'state' && e[2] === 'waiting').pop()[0];
+  const firstRest = all.find((e) => e[1] === 'state' && e[2] === 'waiting')[0];
   const lastKey = (from, to) => all.slice(from, to).filter((e) => e[1] === 'key').pop()[0];
   const r = {};
   // Calibration: the first star to the first rest.
   const firstStar = all.find(isStar);
-  r.S = (waiting(0) - firstStar[0]) / 1000;
+  r.S = (firstRest - firstStar[0]) / 1000;
   // The accepted word's move.
   const move = all.slice(moveFrom, refusedFrom);
   const enter = lastKey(moveFrom, refusedFrom);
@@ -149,7 +153,7 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   const progress = move.filter(isProgress);
   const searchStart = progress[0][0], searchEnd = progress[progress.length - 1][0];
   const shown = move.find((e) => e[1] === 'pixels' && e[0] > searchEnd && !isProgress(e))[0];
-  const rest = waiting(moveFrom + move.findIndex((e) => e[0] > enter));
+  const rest = restOf(moveFrom, refusedFrom);
   r.checking = (panels[1][0] - panels[0][0]) / 1000;
   r.accepted = (searchStart - panels[1][0]) / 1000;
   r.search = (shown - searchStart) / 1000;
@@ -158,11 +162,10 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   // The refused word: from the refusal in the panel to the rest.
   const refusedEnter = lastKey(refusedFrom, newFrom);
   const refusedPanels = all.slice(refusedFrom, newFrom).filter((e) => isPanel(e) && e[0] > refusedEnter);
-  r.refused = (waiting(refusedFrom + all.slice(refusedFrom).findIndex((e) => e[0] > refusedEnter)) -
-               refusedPanels[1][0]) / 1000;
+  r.refused = (restOf(refusedFrom, newFrom) - refusedPanels[1][0]) / 1000;
   // The new game: F2 to the rest.
   const f2 = lastKey(newFrom);
-  r.newGame = (waiting(newFrom + all.slice(newFrom).findIndex((e) => e[0] > f2)) - f2) / 1000;
+  r.newGame = (restOf(newFrom) - f2) / 1000;
   return r;
 }
 
@@ -209,8 +212,12 @@ try {
       console.log(`  ${k.padEnd(13)} ${runs.map((r) => fmt(r[k])).join('  ')} s`);
     const whole = runs.map((r) => r.wholeMove / r.S);
     console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (<= 1.5)`);
-    const wm = runs.map((r) => r.wholeMove);
-    console.log(`  run-to-run ratio of the whole move: ${fmt(Math.max(...wm) / Math.min(...wm))} (<= 1.5)`);
+    // S itself differs from run to run by design (a span of 3 to 4 s, or 2 to 3 s when the
+    // measuring starts on a seconds digit of 6), and every pause follows it.
+    const spread = (xs) => fmt(Math.max(...xs) / Math.min(...xs));
+    console.log(`  run-to-run ratio (max/min) of whole move / S: ${spread(whole)}, of the accepted ` +
+                `word's pause / S: ${spread(runs.map((r) => r.accepted / r.S))} (<= 1.5); ` +
+                `of the whole move in seconds: ${spread(runs.map((r) => r.wholeMove))}`);
     return runs;
   };
   const quiet = await measure('quiet');
