@@ -390,6 +390,49 @@ const tests = {
     });
   },
 
+  // The beep goes through Web Audio, which starts at the first key; the sound is off at the
+  // start and Ctrl+S switches it on: a refused word then beeps.
+  async sound() {
+    const session = await openSession({ site, routes: scripted() });
+    try {
+      const page = await session.browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        window.tones = 0;
+        window.audioStartedBeforeInput = false;
+        window.inputSeen = false;
+        window.addEventListener('keydown', () => { window.inputSeen = true; }, true);
+        const Real = window.AudioContext;
+        window.AudioContext = class extends Real {
+          constructor(...a) {
+            super(...a);
+            if (!window.inputSeen) window.audioStartedBeforeInput = true;
+          }
+          createOscillator() {
+            const o = super.createOscillator();
+            const start = o.start.bind(o);
+            o.start = (...a) => { window.tones += 1; return start(...a); };
+            return o;
+          }
+        };
+      });
+      await page.goto(session.server.url);
+      await waitForState(page, 'waiting', 60000);
+      const refuseTheWord = async () => {
+        await keys(page, { code: 'KeyN', key: 'т' }, 'Enter', 'Down', 'Enter', 'Enter', 'Up');
+      };
+      await keys(page, 'Down', 'Right');
+      await refuseTheWord();
+      assert.equal(await page.evaluate(() => window.tones), 0, 'no beep with the sound off');
+      await keys(page, { code: 'KeyS', key: 's', ctrl: true });
+      await refuseTheWord();
+      assert.ok(await page.evaluate(() => window.tones) > 0, 'beeps with the sound on');
+      assert.equal(await page.evaluate(() => window.audioStartedBeforeInput), false,
+                   'Web Audio waits for the first key');
+    } finally {
+      await session.close();
+    }
+  },
+
   // Esc at rest ends the game: the canvas shows it, keys and clicks do nothing any more, and
   // the line under the canvas starts a new one.
   async ended_page() {
