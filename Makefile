@@ -90,11 +90,11 @@ web-run: web
 	node web/serve.mjs $(WEB_DIR)/site 8080
 
 # The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn.
-bench-web: web test-deps
+bench-web: web test-deps bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
 	tests/web/setup.sh
-	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench/bench/zurvo_bench
+	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build

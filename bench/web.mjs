@@ -10,6 +10,7 @@
 // - S, the span of the pause calibration (first star to the welcome), and the seconds of the
 //   pauses and of a whole move (from the Enter that hands in an accepted word until the game
 //   takes input again), on a quiet machine and beside two CPU-bound processes;
+// - the longest spell without a painted frame during a whole move (the page keeps painting);
 // - the computer's heaviest turn in wasm against the native program.
 // The pauses are read from the page's trace of picture changes; the moves are the scripted
 // game's (the same word list as the browser tests).
@@ -113,6 +114,9 @@ async function timedRun() {
       window.zurvoTrace = [];
       window.addEventListener('keydown', (e) => window.zurvoTrace.push([e.timeStamp, 'key', e.key]),
                               true);
+      // Every frame the page paints, to find the longest spell without one while busy.
+      const frame = (t) => { window.zurvoTrace.push([t, 'frame']); requestAnimationFrame(frame); };
+      requestAnimationFrame(frame);
     });
     await page.goto(session.server.url);
     await waitForState(page, 'waiting', 60000);
@@ -159,6 +163,8 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   r.search = (shown - searchStart) / 1000;
   r.computerMove = (rest - shown) / 1000;
   r.wholeMove = (rest - enter) / 1000;
+  const frames = move.filter((e) => e[1] === 'frame' && e[0] >= enter && e[0] <= rest).map((e) => e[0]);
+  r.longestFrameGap = Math.max(...frames.slice(1).map((t, i) => t - frames[i])) / 1000;
   // The refused word: from the refusal in the panel to the rest.
   const refusedEnter = lastKey(refusedFrom, newFrom);
   const refusedPanels = all.slice(refusedFrom, newFrom).filter((e) => isPanel(e) && e[0] > refusedEnter);

@@ -1,10 +1,9 @@
 // The shared picture (platform/raster) against the desktop's SDL canvas: the same drawing calls
 // must give the same bytes, glyph blending included, so that the browser's picture is the
 // desktop's.
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -18,8 +17,8 @@
 namespace zurvo {
 namespace {
 
-constexpr Color Palette[] = {colors::Navy,   colors::White, colors::Yellow, colors::Teal,
-                             colors::Purple, colors::Maroon, colors::Green, colors::Black,
+constexpr Color Palette[] = {colors::Navy,   colors::White,  colors::Yellow, colors::Teal,
+                             colors::Purple, colors::Maroon, colors::Green,  colors::Black,
                              colors::Lime,   colors::Red};
 
 // The shared picture with nothing to present to.
@@ -71,8 +70,7 @@ TEST_F(RasterPictureTest, BlendsEveryCoverageAsTheSdlBlitterDoes) {
   ASSERT_NE(glyph, nullptr);
   ASSERT_NE(under, nullptr);
   SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
-  for (int a = 0; a < 256; ++a)
-    static_cast<Uint32*>(glyph->pixels)[a] = Uint32(a) << 24 | 0xFFFFFF;
+  for (int a = 0; a < 256; ++a) static_cast<Uint32*>(glyph->pixels)[a] = Uint32(a) << 24 | 0xFFFFFF;
   for (Color font : Palette)
     for (Color brush : Palette) {
       SDL_FillRect(under, nullptr, raster::pack(brush));

@@ -31,9 +31,7 @@ int main(int argc, char** argv) {
   {
     sdl::SdlCanvas canvas(font);
     testing::FakeClock clock;
-    clock.onEmpty = [](int reads) {
-      return "12:34:0" + std::to_string((reads / 50) % 10);
-    };
+    clock.onEmpty = [](int reads) { return "12:34:0" + std::to_string((reads / 50) % 10); };
     testing::FakeRandom random;
     testing::CountingBeeper beeper;
     testing::RecordingLifecycle lifecycle;

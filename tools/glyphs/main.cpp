@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
       f << (i % 24 == 0 ? "\n" : "") << static_cast<int>(static_cast<unsigned char>(bytes[i]))
         << ',';
-    f << "\n};\nconst std::size_t GlyphByteCount = sizeof GlyphBytes;\n\n}  // namespace zurvo::web\n";
+    f << "\n};\nconst std::size_t GlyphByteCount = sizeof GlyphBytes;\n\n}  // namespace "
+         "zurvo::web\n";
   } else {
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }

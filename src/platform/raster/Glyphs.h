@@ -21,8 +21,8 @@ struct Glyph {
 };
 
 struct GlyphSet {
-  int cellHeight = 0;  // rows a text cell fills with the brush colour
-  int glyphTop = 0;    // rows from the cell's top to the glyph image's top
+  int cellHeight = 0;               // rows a text cell fills with the brush colour
+  int glyphTop = 0;                 // rows from the cell's top to the glyph image's top
   std::array<Glyph, 256> glyphs{};  // by Windows-1251 byte; empty where nothing is drawn
   friend bool operator==(const GlyphSet&, const GlyphSet&) = default;
 };

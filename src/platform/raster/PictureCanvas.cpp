@@ -77,8 +77,8 @@ void PictureCanvas::paintText(Pixel* target, int width, int height, int x, int y
 }
 
 const std::vector<Pixel>& PictureCanvas::cell(unsigned char byte) {
-  const std::uint64_t key = byte | std::uint64_t{pack(font_)} << 8 | std::uint64_t{pack(brush_)}
-                                                                         << 32;
+  const std::uint64_t key =
+      byte | std::uint64_t{pack(font_)} << 8 | std::uint64_t{pack(brush_)} << 32;
   auto [it, added] = cells_.try_emplace(key);
   if (added) {
     it->second.resize(static_cast<std::size_t>(CharWidth) * cellHeight());
@@ -101,7 +101,9 @@ void PictureCanvas::textOut(int x, int y, std::string_view cp1251) {
     const Rect inside = intersect(text, WholePicture);
     if (inside.empty()) return;
     const auto rowAt = [&](int row) { return picture_.data() + row * ClientWidth + inside.x; };
-    const auto cellRow = [&](int row) { return single.data() + (row - y) * CharWidth + inside.x - x; };
+    const auto cellRow = [&](int row) {
+      return single.data() + (row - y) * CharWidth + inside.x - x;
+    };
     const std::size_t bytes = static_cast<std::size_t>(inside.w) * sizeof(Pixel);
     int row = inside.y;
     while (row < inside.y + inside.h && std::memcmp(rowAt(row), cellRow(row), bytes) == 0) ++row;
