@@ -216,6 +216,9 @@
         Module.removeRunDependency('ZURVOD.TXT');
       });
     }],
+    // A program that stops on a fault leaves the page like an ended game, with the offer to
+    // start again, never a page that takes no key.
+    onAbort: () => window.ZurvoPage.setState('ended'),
     print: (text) => console.log(text),
     printErr: (text) => console.error(text),
   };
