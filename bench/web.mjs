@@ -62,18 +62,21 @@ async function keys(page, ...names) {
   }
 }
 
-// Resident memory of the renderer processes, in MB.
+// The page's renderer: its proportional set size (shared pages split among their users) and
+// resident set, in MB, of the largest renderer process (the game's page; others are spares).
 async function rendererMemory(session) {
   const client = await session.browser.target().createCDPSession();
   const { processInfo } = await client.send('SystemInfo.getProcessInfo');
-  let kb = 0;
+  let best = { pss: 0, rss: 0 };
   for (const p of processInfo.filter((q) => q.type === 'renderer')) {
     try {
-      const m = /VmRSS:\s+(\d+)/.exec(readFileSync(`/proc/${p.id}/status`, 'utf8'));
-      if (m) kb += Number(m[1]);
+      const rollup = readFileSync(`/proc/${p.id}/smaps_rollup`, 'utf8');
+      const pss = Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) / 1024;
+      const rss = Number(/^Rss:\s+(\d+)/m.exec(rollup)[1]) / 1024;
+      if (pss > best.pss) best = { pss, rss };
     } catch { /* gone */ }
   }
-  return kb / 1024;
+  return best;
 }
 
 // A cold load with the bundled word list: first frame, bytes, memory after a few moves.
@@ -97,8 +100,9 @@ async function coldLoad() {
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');
     const heap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
+    const renderer = await rendererMemory(session);
     return { firstFrame, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
-             rendererMB: await rendererMemory(session) };
+             rendererPss: renderer.pss, rendererRss: renderer.rss };
   } finally {
     await session.close();
   }
@@ -206,8 +210,9 @@ try {
   console.log(`first frame after navigation, cold cache: ${cold.map((c) => fmt(c.firstFrame, 0)).join(', ')} ms (<= 250)`);
   console.log(`transferred until the first frame: ${fmt(median(cold.map((c) => c.firstBytes)) / 1024, 1)} KB; ` +
               `after a few moves: ${fmt(median(cold.map((c) => c.gameBytes)) / 1024, 1)} KB (<= 400, word list included)`);
-  console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; renderer resident memory: ` +
-              `${fmt(median(cold.map((c) => c.rendererMB)), 1)} MB`);
+  console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; the page's renderer: ` +
+              `PSS ${fmt(median(cold.map((c) => c.rendererPss)), 1)} MB, ` +
+              `RSS ${fmt(median(cold.map((c) => c.rendererRss)), 1)} MB`);
 
   const measure = async (label) => {
     const runs = [];

@@ -290,11 +290,17 @@ const tests = {
       assert.equal(await s.text(363, 66, 2), 'ОН');
       assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', ' Н   ', Empty]);
 
-      // НОША with the keypad's Enter: А below Ш, then Н, О, Ш, А; the computer has no move.
+      // НОША with the keypad (NumLock off: its arrows and Enter): А below Ш, then Н, О, Ш, А;
+      // the computer has no move.
       await keys(page, 'Right', 'Right', { code: 'KeyF', key: 'f' });
       assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', ' НА  ', Empty]);
-      const enter = { key: 'Enter', code: 'NumpadEnter' };
-      await keys(page, 'Left', enter, 'Up', enter, 'Right', enter, 'Down', enter, enter);
+      const pad = { enter: { key: 'Enter', code: 'NumpadEnter' },
+                    left: { key: 'ArrowLeft', code: 'Numpad4' },
+                    up: { key: 'ArrowUp', code: 'Numpad8' },
+                    right: { key: 'ArrowRight', code: 'Numpad6' },
+                    down: { key: 'ArrowDown', code: 'Numpad2' } };
+      await keys(page, pad.left, pad.enter, pad.up, pad.enter, pad.right, pad.enter, pad.down,
+                 pad.enter, pad.enter);
       assert.equal(await s.text(242, 66, 4), 'НОША');
       assert.equal(await s.text(44, 440, 1), 'К', 'the end of the game in the panel');
       assert.equal(await s.text(44, 484, 1), 'К', 'the computer\'s letters in the panel');
@@ -345,7 +351,9 @@ const tests = {
           await click(page, 40, 186);  // the legend's New
           assert.equal(await gameState(page), 'busy', 'the inputs came while the game was busy');
         }
-        await settle(page);
+        await page.waitForFunction(() => ['waiting', 'ended'].includes(document.body.dataset.state),
+                                   { timeout: 60000, polling: 20 });
+        assert.equal(await gameState(page), 'waiting', 'the game goes on');
         shot = await picture(page);
       });
       return shot;
