@@ -75,7 +75,11 @@
     return undefined;
   }
 
-  const queue = [];
+  // Input waits in `queue` until the game takes it; while the game is busy it is dropped,
+  // except from the moment the game asks to keep it (keepInput) until its handler is done:
+  // that input goes to `kept`, which the game takes first, in order.
+  const queue = [], kept = [];
+  let keeping = false;
   let waiter = null;
   let state = 'loading';
 
@@ -86,7 +90,7 @@
       waiter = null;
       w(packed);
     } else {
-      queue.push(packed);
+      (keeping ? kept : queue).push(packed);
     }
   }
 
@@ -168,7 +172,13 @@
       });
     },
     dropQueuedInput() { queue.length = 0; },
+    keepInput() {
+      queue.length = 0;
+      keeping = true;
+    },
+    handlerDone() { keeping = false; },
     nextEvent() {
+      if (kept.length > 0) return Promise.resolve(kept.shift());
       if (queue.length > 0) return Promise.resolve(queue.shift());
       return new Promise((resolve) => { waiter = resolve; });
     },
@@ -193,6 +203,7 @@
       document.body.dataset.state = s;
       if (s === 'ended') {
         queue.length = 0;
+        kept.length = 0;
         canvas.classList.add('ended');
         document.getElementById('restart').hidden = false;
         document.getElementById('again').focus();

@@ -66,8 +66,7 @@ int main() {
       case web::PageEvent::MouseDown:
         guarded("FormMouseDown", [&] { Form1.FormMouseDown(e.x, e.y); });
         break;
-      case web::PageEvent::None:
-        break;
+      case web::PageEvent::None: break;
     }
     canvas.show();
   }
