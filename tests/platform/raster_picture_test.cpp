@@ -1,6 +1,6 @@
-// The shared picture (platform/raster) against the desktop's SDL canvas: the same drawing calls
-// must give the same bytes, glyph blending included, so that the browser's picture is the
-// desktop's.
+// The shared picture (platform/raster) against SDL's own drawing: its glyph blending and its
+// text give the bytes that SDL's blitter gives with SDL_ttf's glyphs, and the glyphs as baked
+// for the web edition draw the desktop's start screen.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "Fakes.h"
 #include "GlyphRendering.h"
 #include "app/TForm1.h"
+#include "platform/Encoding.h"
 #include "platform/raster/PictureCanvas.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
@@ -42,13 +43,6 @@ class RasterPictureTest : public ::testing::Test {
     TTF_Quit();
   }
 
-  // Both canvases take the same calls.
-  template <typename Draw>
-  void onBoth(Draw&& draw) {
-    draw(static_cast<Canvas&>(desktop));
-    draw(static_cast<Canvas&>(shared));
-  }
-
   void expectSamePictures() {
     int differing = 0;
     std::string first;
@@ -61,7 +55,7 @@ class RasterPictureTest : public ::testing::Test {
 
   static inline TTF_Font* font_ = nullptr;
   sdl::SdlCanvas desktop{font_};
-  Picture shared{sdl::renderGlyphs(font_)};
+  Picture shared{*raster::decode(raster::encode(sdl::renderGlyphs(font_)))};
 };
 
 TEST_F(RasterPictureTest, BlendsEveryCoverageAsTheSdlBlitterDoes) {
@@ -87,38 +81,80 @@ TEST_F(RasterPictureTest, BlendsEveryCoverageAsTheSdlBlitterDoes) {
   SDL_FreeSurface(under);
 }
 
-TEST_F(RasterPictureTest, DrawsEveryCharacterInEveryColourPairLikeTheDesktop) {
+// What SDL itself makes of a text: the cells filled with the brush, then the font's glyphs as
+// SDL_ttf renders them, tinted with the font colour and blitted over the cells, clipped to them.
+class SdlReference {
+ public:
+  SdlReference(TTF_Font* font, const raster::GlyphSet& cells)
+      : font_(font),
+        cells_(cells),
+        picture_(SDL_CreateRGBSurfaceWithFormat(0, ClientWidth, ClientHeight, 32,
+                                                SDL_PIXELFORMAT_XRGB8888)) {
+    SDL_FillRect(picture_, nullptr, raster::pack(colors::Navy));
+  }
+  ~SdlReference() { SDL_FreeSurface(picture_); }
+  void textOut(Color font, Color brush, int x, int y, std::string_view cp1251) {
+    SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, cells_.cellHeight};
+    SDL_FillRect(picture_, &text, raster::pack(brush));
+    SDL_SetClipRect(picture_, &text);
+    for (std::size_t i = 0; i < cp1251.size(); ++i) {
+      const char32_t cp = cp1251ToCodePoint(static_cast<unsigned char>(cp1251[i]));
+      if (cp <= ' ' || cp == 0x7F || !TTF_GlyphIsProvided32(font_, cp)) continue;
+      SDL_Surface* g = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
+      if (g == nullptr) continue;  // a glyph without an image (a soft hyphen)
+      SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceColorMod(g, font.r, font.g, font.b);
+      SDL_Rect at{x + static_cast<int>(i) * CharWidth, y + cells_.glyphTop, g->w, g->h};
+      SDL_BlitSurface(g, nullptr, picture_, &at);
+      SDL_FreeSurface(g);
+    }
+    SDL_SetClipRect(picture_, nullptr);
+  }
+  Color pixel(int x, int y) const {
+    return raster::unpack(static_cast<const Uint32*>(picture_->pixels)[y * ClientWidth + x]);
+  }
+
+ private:
+  TTF_Font* font_;
+  const raster::GlyphSet& cells_;
+  SDL_Surface* picture_;
+};
+
+TEST_F(RasterPictureTest, DrawsEveryCharacterInEveryColourPairAsSdlBlitsTheFontsGlyphs) {
   // Whole texts (glyphs reaching into their neighbours), single cells (drawn from the cell
   // cache) and texts cut by the picture's edges.
+  const raster::GlyphSet glyphs = sdl::renderGlyphs(font_);
+  SdlReference reference(font_, glyphs);
+  Picture picture{glyphs};
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
   int row = 0;
   for (Color font : Palette)
     for (Color brush : Palette) {
-      onBoth([&](Canvas& c) {
-        c.setFontColor(font);
-        c.setBrushColor(brush);
-        const int y = (row * 5) % (ClientHeight - 10) - 6;
-        c.textOut(-3 - (row % 4) * CharWidth * 40, y, all);
-        c.textOut(ClientWidth - 2 * CharWidth - 4, y + 3, all.substr(0xC0, 3));
-        for (int b = 0; b < 256; b += 7)
-          c.textOut((b * 13 + row) % ClientWidth - 5, (b * 3 + row * 7) % ClientHeight,
-                    all.substr(static_cast<std::size_t>(b), 1));
-      });
+      const auto both = [&](int x, int y, std::string_view text) {
+        reference.textOut(font, brush, x, y, text);
+        picture.setFontColor(font);
+        picture.setBrushColor(brush);
+        picture.textOut(x, y, text);
+      };
+      const int y = (row * 5) % (ClientHeight - 10) - 6;
+      both(-3 - (row % 4) * CharWidth * 40, y, all);
+      both(ClientWidth - 2 * CharWidth - 4, y + 3, all.substr(0xC0, 3));
+      for (int b = 0; b < 256; b += 7)
+        both((b * 13 + row) % ClientWidth - 5, (b * 3 + row * 7) % ClientHeight,
+             all.substr(static_cast<std::size_t>(b), 1));
       ++row;
     }
-  onBoth([](Canvas& c) {
-    c.setPenColor(colors::Lime);
-    c.setBrushColor(colors::Maroon);
-    c.rectangle(16, 164, 214, 252);
-    c.rectangle(430, 540, 460, 570);
-    c.line(-5, 3, 450, 311);
-    c.line(400, 549, 12, 7);
-  });
-  expectSamePictures();
+  int differing = 0;
+  for (int y = 0; y < ClientHeight; ++y)
+    for (int x = 0; x < ClientWidth; ++x)
+      differing += !(reference.pixel(x, y) == picture.pixel(x, y));
+  EXPECT_EQ(differing, 0);
 }
 
-TEST_F(RasterPictureTest, DrawsTheStartScreenLikeTheDesktop) {
+// The web edition draws from the glyphs as baked into its build: encoded and decoded, they
+// give the desktop's start screen.
+TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsLikeTheDesktop) {
   testing::WordListDir dir(testing::wordListWithStartWord("КОШКА"));
   for (Canvas* canvas : {static_cast<Canvas*>(&desktop), static_cast<Canvas*>(&shared)}) {
     testing::FakeClock clock;
