@@ -20,7 +20,7 @@ import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { openSession, waitForState } from '../tests/web/browser.mjs';
+import { openBrowser, waitForState } from '../tests/web/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [siteArg, nativeArg] = process.argv.slice(2);
@@ -64,8 +64,8 @@ async function keys(page, ...names) {
 
 // The page's renderer: its proportional set size (shared pages split among their users) and
 // resident set, in MB, of the largest renderer process (the game's page; others are spares).
-async function rendererMemory(session) {
-  const client = await session.browser.target().createCDPSession();
+async function rendererMemory(browse) {
+  const client = await browse.browser.target().createCDPSession();
   const { processInfo } = await client.send('SystemInfo.getProcessInfo');
   let best = { pss: 0, rss: 0 };
   for (const p of processInfo.filter((q) => q.type === 'renderer')) {
@@ -81,16 +81,16 @@ async function rendererMemory(session) {
 
 // A cold load with the bundled word list: first frame, bytes, memory after a few moves.
 async function coldLoad() {
-  const session = await openSession({ site });
+  const browse = await openBrowser({ site });
   try {
-    const page = await session.browser.newPage();
+    const page = await browse.browser.newPage();
     await page.setViewport({ width: 600, height: 760 });
     const client = await page.target().createCDPSession();
     await client.send('Network.enable');
     await client.send('Network.setCacheDisabled', { cacheDisabled: false });
     let bytes = 0;
     client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
-    await page.goto(session.server.url);
+    await page.goto(browse.server.url);
     await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
                                { polling: 'raf', timeout: 60000 });
     const firstFrame = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
@@ -100,20 +100,20 @@ async function coldLoad() {
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');
     const heap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
-    const renderer = await rendererMemory(session);
+    const renderer = await rendererMemory(browse);
     return { firstFrame, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
              rendererPss: renderer.pss, rendererRss: renderer.rss };
   } finally {
-    await session.close();
+    await browse.close();
   }
 }
 
 // The scripted move with its pauses, read from the trace of picture changes.
 async function timedRun() {
   const words = scriptedWordList();
-  const session = await openSession({ site, routes: { '/ZURVOD.TXT': words } });
+  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': words } });
   try {
-    const page = await session.browser.newPage();
+    const page = await browse.browser.newPage();
     await page.evaluateOnNewDocument(() => {
       window.zurvoTrace = [];
       window.addEventListener('keydown', (e) => window.zurvoTrace.push([e.timeStamp, 'key', e.key]),
@@ -122,7 +122,7 @@ async function timedRun() {
       const frame = (t) => { window.zurvoTrace.push([t, 'frame']); requestAnimationFrame(frame); };
       requestAnimationFrame(frame);
     });
-    await page.goto(session.server.url);
+    await page.goto(browse.server.url);
     await waitForState(page, 'waiting', 60000);
     await keys(page, 'ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter', 'ArrowLeft',
                'Enter');
@@ -136,7 +136,7 @@ async function timedRun() {
       refusedFrom: window.zurvoTrace.refusedFrom, newFrom: window.zurvoTrace.newFrom }));
     return analyse(t);
   } finally {
-    await session.close();
+    await browse.close();
   }
 }
 
@@ -186,15 +186,15 @@ function heaviestTurns() {
 }
 
 async function heaviestTurnWasm() {
-  const session = await openSession({ site: checks, routes: {
+  const browse = await openBrowser({ site: checks, routes: {
     '/index.html': join(here, 'turn.html'), '/ZURVOD.TXT': bundled } });
   try {
-    const page = await session.browser.newPage();
-    await page.goto(session.server.url);
+    const page = await browse.browser.newPage();
+    await page.goto(browse.server.url);
     await page.waitForFunction(() => window.printed.length > 0, { timeout: 600000, polling: 500 });
     return (await page.evaluate(() => window.printed.join(' '))).trim();
   } finally {
-    await session.close();
+    await browse.close();
   }
 }
 

@@ -19,7 +19,7 @@ export const colors = {
 };
 
 // The site served from a free port of 127.0.0.1, and a browser with a fresh profile.
-export async function openSession({ site, routes = {}, extraArgs = [] }) {
+export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
   const server = await startServer({ root: site, routes });
   const profile = mkdtempSync(join(tmpdir(), 'zurvo-chromium-'));
   const browser = await puppeteer.launch({
@@ -41,13 +41,13 @@ export async function openSession({ site, routes = {}, extraArgs = [] }) {
 }
 
 // A page of the game with its console kept.
-export async function openGame(session, path = '') {
-  const page = await session.browser.newPage();
+export async function openGame(browse, path = '') {
+  const page = await browse.browser.newPage();
   await page.setViewport({ width: 600, height: 760, deviceScaleFactor: 1 });
   page.consoleLines = [];
   page.on('console', (m) => page.consoleLines.push(m.text()));
   page.on('pageerror', (e) => page.consoleLines.push('page error: ' + e.message));
-  await page.goto(session.server.url + path);
+  await page.goto(browse.server.url + path);
   return page;
 }
 

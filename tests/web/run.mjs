@@ -16,7 +16,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  CharW, Height, LineH, Shot, Width, colors, gameState, openGame, openSession, picture, same,
+  CharW, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser, picture, same,
   waitForState,
 } from './browser.mjs';
 
@@ -197,13 +197,13 @@ const StartBoard = [Empty, Empty, 'КОШКА', Empty, Empty];
 // --- the tests ------------------------------------------------------------------------------
 
 async function withGame(routes, body) {
-  const session = await openSession({ site, routes });
+  const browse = await openBrowser({ site, routes });
   try {
-    const page = await openGame(session);
+    const page = await openGame(browse);
     await waitForState(page, 'waiting', 60000);
-    await body(page, session);
+    await body(page, browse);
   } finally {
-    await session.close();
+    await browse.close();
   }
 }
 
@@ -401,9 +401,9 @@ const tests = {
   // The beep goes through Web Audio, which starts at the first key; the sound is off at the
   // start and Ctrl+S switches it on: a refused word then beeps.
   async sound() {
-    const session = await openSession({ site, routes: scripted() });
+    const browse = await openBrowser({ site, routes: scripted() });
     try {
-      const page = await session.browser.newPage();
+      const page = await browse.browser.newPage();
       await page.evaluateOnNewDocument(() => {
         window.tones = 0;
         window.audioStartedBeforeInput = false;
@@ -423,7 +423,7 @@ const tests = {
           }
         };
       });
-      await page.goto(session.server.url);
+      await page.goto(browse.server.url);
       await waitForState(page, 'waiting', 60000);
       const refuseTheWord = async () => {
         await keys(page, { code: 'KeyN', key: 'т' }, 'Enter', 'Down', 'Enter', 'Enter', 'Up');
@@ -437,7 +437,7 @@ const tests = {
       assert.equal(await page.evaluate(() => window.audioStartedBeforeInput), false,
                    'Web Audio waits for the first key');
     } finally {
-      await session.close();
+      await browse.close();
     }
   },
 
@@ -465,16 +465,16 @@ const tests = {
 
   // The build catches C++ exceptions thrown below a yield to the browser.
   async exceptions() {
-    const session = await openSession({
+    const browse = await openBrowser({
       site: checks, routes: { '/index.html': join(here, 'exceptions.html') },
     });
     try {
-      const page = await session.browser.newPage();
-      await page.goto(session.server.url);
+      const page = await browse.browser.newPage();
+      await page.goto(browse.server.url);
       await page.waitForFunction(() => window.printed.length > 0, { timeout: 30000 });
       assert.deepEqual(await page.evaluate(() => window.printed), ['caught: index 9 of 7']);
     } finally {
-      await session.close();
+      await browse.close();
     }
   },
 };
