@@ -96,12 +96,15 @@ async function coldLoad() {
     const firstFrame = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
       r(performance.getEntriesByName('zurvo-first-frame')[0].startTime))));
     const firstBytes = bytes;
+    // When the last file the first picture needs had arrived: the rest is the program's start.
+    const loaded = await page.evaluate(() => Math.max(
+      ...performance.getEntriesByType('resource').map((e) => e.responseEnd)));
     await waitForState(page, 'waiting', 60000);
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');
     const heap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
     const renderer = await rendererMemory(browse);
-    return { firstFrame, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
+    return { firstFrame, loaded, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
              rendererPss: renderer.pss, rendererRss: renderer.rss };
   } finally {
     await browse.close();
@@ -207,7 +210,8 @@ try {
   console.log('Zurvo in Chromium headless (goals in brackets)');
   const cold = [];
   for (let i = 0; i < Runs; ++i) cold.push(await coldLoad());
-  console.log(`first frame after navigation, cold cache: ${cold.map((c) => fmt(c.firstFrame, 0)).join(', ')} ms (<= 250)`);
+  console.log(`first frame after navigation, cold cache: ${cold.map((c) => fmt(c.firstFrame, 0)).join(', ')} ms (<= 250); ` +
+              `of which after the last file arrived: ${cold.map((c) => fmt(c.firstFrame - c.loaded, 0)).join(', ')} ms`);
   console.log(`transferred until the first frame: ${fmt(median(cold.map((c) => c.firstBytes)) / 1024, 1)} KB; ` +
               `after a few moves: ${fmt(median(cold.map((c) => c.gameBytes)) / 1024, 1)} KB (<= 400, word list included)`);
   console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; the page's renderer: ` +
