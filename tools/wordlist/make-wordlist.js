@@ -6,8 +6,9 @@
 // Usage (from tools/wordlist):  npm ci && node make-wordlist.js [WORDSRC_DIR] [OUTPUT_FILE]
 //   WORDSRC_DIR  defaults to <repo>/../shared/wordsrc
 //   OUTPUT_FILE  defaults to <repo>/data/ZURVOD.TXT
-//   --report     also prints the list as UTF-8 with scores, and every left-out
-//                word with its class, to stdout (for review)
+//   --report     also prints the list as UTF-8 with scores, every left-out word
+//                with its class and every word of the coverage review with its
+//                reason, to stdout (for review)
 //
 // The output depends only on the input files, the pinned packages `az`,
 // `dictionary-ru` and `russian-bad-words` (package-lock.json),
@@ -369,7 +370,7 @@ function main() {
       // Unknown to the analyser: a rare word of the noun list. Kept (for the
       // player) where the computer never reads, if it is long enough and
       // does not look like an adjective or participle.
-      if (ADJ_ENDING.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
+      if (ADJ_ENDING.test(key) || /(ийся|аяся)$/.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
       if (key.length < 5) { drop(word, 'unknown to the analyser, under five letters'); continue; }
       // The plural of a noun of the list (КРОАТЫ: КРОАТ).
       const singular = ownPlurals.has(key) ? null : singularOf(key);
@@ -564,6 +565,7 @@ function main() {
     const why = lineOf.has(k) ? 'in the file' : reviewedOut.get(k) || otherReview(k);
     if (!why) unreviewed.push(k);
     else coverCount.set(why, (coverCount.get(why) || 0) + 1);
+    coverage.set(k, coverage.get(k) + '\t' + (why || 'unreviewed'));
   }
   const stale = [...reviewedOut.keys()].filter((k) => lineOf.has(k) || !coverage.has(k) || otherReview(k));
   if (stale.length) fail('coverage-review.txt lists words in the file, beneath the cut or on another list: ' + stale.map(upper).join(' '));
@@ -591,8 +593,10 @@ function main() {
     err(`lines ${from}-${to}: ${slice.length} (${parts.length > 3 ? parts.slice(0, 1).join(', ') + ', ' + (slice.length - [...per.values()][0]) + ' longer' : parts.join(', ')})`);
   }
   const fromDict = out.filter((e) => e.source === 'dictionary').length;
-  const pltm = out.filter((e) => e.pltm).length;
-  err(`sources: ${out.length - fromDict} from the noun list, ${fromDict} from the dictionary only; ${pltm} plural-only nouns`);
+  const fromReview = out.filter((e) => e.source === 'reviewed').length;
+  const pltm = out.filter((e) => e.pltm || ownPlurals.has(e.key)).length;
+  err(`sources: ${out.length - fromDict - fromReview} from the noun list, ${fromDict} from the dictionary only, ` +
+    `${fromReview} added by review; ${pltm} plural-only nouns and plurals with a meaning of their own`);
   const dropCount = new Map();
   for (const [, cls] of dropped) dropCount.set(cls, (dropCount.get(cls) || 0) + 1);
   const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
@@ -615,12 +619,11 @@ function main() {
     [...away.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
   err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
-  const coverNouns = [...coverage.values()].filter((v) => v === 'noun').length;
+  const coverNouns = [...coverage.values()].filter((v) => v.startsWith('noun')).length;
   err(`coverage: ${coverage.size} frequency-list words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
     `${coverage.size - coverNouns} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million): ` +
     [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
-  const bySource = (src) => out.filter((e) => e.source === src).length;
-  err(`added by review: ${bySource('reviewed')} in the file; a child's vocabulary: ${child.size} words, all where the computer plays them`);
+  err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
   if (REPORT) {
     out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
     for (const n of [2, 3, 4]) {
@@ -629,7 +632,7 @@ function main() {
       }
     }
     for (const [w, cls, why] of dropped) process.stdout.write(`DROP\t${w}\t${(nounScore.get(toKey(w)) || 0).toFixed(2)}\t${cls}\t${why}\t${candidates.get(toKey(w)) || 'list'}\n`);
-    for (const k of unreviewed) process.stdout.write(`UNREVIEWED\t${k}\t${(nounScore.get(k) || formFreq.get(k) || 0).toFixed(2)}\t${coverage.get(k)}\n`);
+    for (const [k, v] of coverage) process.stdout.write(`COVER\t${k}\t${(nounScore.get(k) || formFreq.get(k) || 0).toFixed(2)}\t${v}\n`);
     for (const k of stale) process.stdout.write(`STALE\t${k}\t${reviewedOut.get(k)}\n`);
   }
 }
