@@ -71,8 +71,8 @@ class WordListData : public ::testing::Test {
   static const std::vector<std::string>& lines() { return *lines_; }
   static bool has(std::string_view utf8) { return words_->count(w(utf8)) > 0; }
   // The line of a word (1-based), 0 if it is not in the list.
-  static std::size_t lineOf(std::string_view utf8) {
-    const std::string word = w(utf8);
+  static std::size_t lineOf(std::string_view utf8) { return lineOfBytes(w(utf8)); }
+  static std::size_t lineOfBytes(const std::string& word) {
     for (std::size_t i = 0; i < lines().size(); ++i) {
       if (lines()[i] == word) return i + 1;
     }
@@ -407,12 +407,12 @@ TEST_F(WordListData, EveryReviewedWordIsIn) {
     EXPECT_FALSE(sections.at(name).empty()) << name;
   }
   for (const auto& [name, words] : sections) {
-    for (const std::string& word : words) EXPECT_NE(lineOf(word), 0u) << "[" << name << "] " << cp1251ToUtf8(word);
+    for (const std::string& word : words) EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
   }
   // A child's vocabulary is where the computer plays it.
   for (const std::string& word : sections.at("child")) {
-    const std::size_t line = lineOf(word);
-    EXPECT_GE(line, 1u);
+    const std::size_t line = lineOfBytes(word);
+    EXPECT_GE(line, 1u) << cp1251ToUtf8(word);
     EXPECT_LE(line, computerLimit(word.size())) << cp1251ToUtf8(word) << " on line " << line;
   }
 }
