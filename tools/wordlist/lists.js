@@ -2,8 +2,9 @@
 // as е, the generator compares with ё written as е).
 //
 // Each list was made by reading the generated head of the file (lines
-// 1..2241, printed with `node make-wordlist.js --report`) and by reading the
-// nouns that the frequency list does not rank.
+// 1..2241, printed with `node make-wordlist.js --report`), by reading the
+// nouns that the frequency list does not rank, and by the coverage review of
+// the frequency lists' nouns.
 'use strict';
 
 const fs = require('fs');
@@ -66,8 +67,8 @@ const notNouns = words(`
   планет маргарит
 `);
 
-// Never in the file: surnames of literary characters and other proper names
-// that the sources list as common nouns.
+// Never in the file: surnames of literary characters, brands, places and other
+// proper names that the sources list as common nouns.
 const names = words(`
   плюшкин ноздрев молчалин хлестаков торгсин рабкрин муромец
   пепси волга кольт мерседес тойота фольксваген шкода кадиллак мартини нарзан боржоми
@@ -80,7 +81,7 @@ const names = words(`
 // all, since those words must stand within the first 999 lines.
 // Rare, archaic, bookish, slangy, rude or odd words that the frequency list
 // ranks too high, mostly because their frequency comes from a homograph:
-// a case form of another word (ПОЛА from ПОЛ, МЫШЕЙ), a name (ДОННА, МАРГО),
+// a case form of another word (ПОЛА from ПОЛ, МЫШЕЙ), a name (ДОННА, МАКСА),
 // a verb form (КОПАЛ), an adjective (РАДА, НОВОЕ) or a foreign word (ДЕР).
 const notForComputer = words(`
   су ям шу ют га ир уд аз юр аи ер юз юс ял яр яс му
