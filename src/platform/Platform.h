@@ -51,9 +51,16 @@ class Canvas {
   // Called while the game is busy (a pause, the calibration, the computer's turn): whatever
   // the drawing since the last call changed on the picture reaches the screen now, and the
   // window keeps answering the desktop. Cheap when nothing changed. Keys and clicks that
-  // arrived meanwhile are dropped, never handled later; a close request makes
-  // Lifecycle::ending() true.
+  // arrived meanwhile are dropped, never handled later (but see keepInput()); a close request
+  // makes Lifecycle::ending() true.
   virtual void present() = 0;
+  // Called while the game is busy, once the screen already invites the player's next move
+  // (the pause that keeps the computer's move on view): keys and clicks that arrive from this
+  // call until the running handler returns are kept, and handled in order, each as its own
+  // event, as soon as that handler has returned. Input that arrived before the call is still
+  // dropped. The next handler starts dropping again. A close request still ends the program,
+  // and kept input is then dropped.
+  virtual void keepInput() = 0;
 };
 
 class Clock {

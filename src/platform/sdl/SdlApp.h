@@ -48,7 +48,9 @@ MainWindow createMainWindow(TTF_Font* font);
 // keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken,
 // input among them dropped, a close request turned into the end of the program, an expose
 // answered with the picture. Input that arrived during a handler's busy period is dropped
-// once more when it returns, so that nothing typed or clicked meanwhile acts later.
+// once more when it returns, so that nothing typed or clicked meanwhile acts later. Once the
+// game has called the canvas's keepInput(), the input that comes until the handler returns
+// is kept instead, and handled in order right after it, before any newer event.
 //
 // The end of the program (Esc outside a move, a close request) is carried out here after the
 // handler has returned: a close runs FormClose first; no other handler runs after it.
