@@ -41,7 +41,9 @@ class Canvas {
   virtual void setBrushColor(Color c) = 0;
   virtual void setPenColor(Color c) = 0;
   // Draws Windows-1251 text with the top left corner of its first character at (x, y).
-  // Every character cell (CharWidth × LineHeight) is filled with the brush colour first.
+  // Every character cell is filled with the brush colour first: CharWidth wide and as tall as
+  // the font, at most LineHeight - 1 rows, so that the last row of a text line keeps what it
+  // shows (the frame and grid lines run there).
   virtual void textOut(int x, int y, std::string_view cp1251) = 0;
   // A one-pixel line from (x1, y1) to (x2, y2), both ends included, in the pen colour.
   virtual void line(int x1, int y1, int x2, int y2) = 0;

@@ -80,7 +80,7 @@ class SdlCanvas : public Canvas {
   std::array<SDL_Surface*, 256> glyphs_{};
   std::array<bool, 256> rendered_{};
   std::unordered_map<std::uint64_t, SDL_Surface*> cells_;  // by character and colours
-  int glyphTop_ = 0;  // vertical offset that centres the font's height in a text line
+  int cellHeight_ = LineHeight - 1;  // rows of a character cell: the font's, below a line's
   SDL_Rect changed_{0, 0, 0, 0};
   bool invalid_ = true;
   std::function<void()> busyHook_;
