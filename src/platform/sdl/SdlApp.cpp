@@ -90,6 +90,16 @@ MainWindow createMainWindow(TTF_Font* font) {
   if (main.window == nullptr) fail(std::string("cannot create the window (") + SDL_GetError() + ")");
   if (!wayland) {
     main.scale = desktopScale(main.window);
+    // Enlarged, the window must still fit the free part of the screen it opens on: else the
+    // factor goes down, to 1 at the least.
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(main.window);
+    if (main.scale > 1 && display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(main.window, &x, &y);
+      main.scale = fittingScale(main.scale, x, y, ClientWidth, ClientHeight,
+                                {usable.x, usable.y, usable.w, usable.h});
+    }
     if (main.scale > 1)
       SDL_SetWindowSize(main.window, ClientWidth * main.scale, ClientHeight * main.scale);
   }
