@@ -2,8 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/FontLookup.h"
+#include "platform/sdl/LostDisplay.h"
 #include "platform/sdl/QuietStderr.h"
 
 namespace zurvo::sdl {
@@ -22,6 +26,32 @@ void fail(const std::string& what) {
   std::fprintf(stderr, "zurvo: %s\n", what.c_str());
   std::exit(1);
 }
+
+namespace {
+
+// A hang-up (the terminal closed) and a quit signal end the program like a close of the
+// window, as SDL makes of SIGINT and SIGTERM: the signal is passed on as SIGTERM, whose
+// handler SDL has installed.
+void endLikeTerminate(int) {
+  const int saved = errno;
+  kill(getpid(), SIGTERM);
+  errno = saved;
+}
+
+void endOnHangUpAndQuit() {
+  for (int sig : {SIGHUP, SIGQUIT}) {
+    struct sigaction now {};
+    // A signal ignored from the start (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = endLikeTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Zurvo");
@@ -41,6 +71,8 @@ SdlSession::SdlSession() {
     fail(std::string("cannot open a window (") + SDL_GetError() +
          "); Zurvo needs a graphical session, check DISPLAY");
   if (TTF_Init() != 0) fail(std::string("cannot start the font renderer (") + TTF_GetError() + ")");
+  endOnLostDisplay();
+  endOnHangUpAndQuit();
 }
 
 SdlSession::~SdlSession() {

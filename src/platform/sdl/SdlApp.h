@@ -18,7 +18,8 @@ namespace zurvo::sdl {
 [[noreturn]] void fail(const std::string& what);
 
 // SDL with its video and font parts for the life of the object; a missing display ends the
-// program with a message.
+// program with a message, and so does losing the display later (status 1). SIGHUP and SIGQUIT
+// end the program like SIGINT and SIGTERM: like a close of the window.
 class SdlSession {
  public:
   SdlSession();
