@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -52,8 +53,11 @@ int main() {
     sdl::runEventLoop(Form1, canvas, lifecycle, mainWindow.scale);
   }
 
-  // The window is closed, or Esc outside a move asked for the end: the program ends.
+  // The window is closed, or Esc outside a move asked for the end: the program ends. The
+  // window goes with the connection to the display; SDL's own teardown is left out, since on
+  // X11 it can still send a request to the window it has just destroyed, and the X error
+  // that follows would end the program with status 1 after a clean close.
   TTF_CloseFont(font);
-  SDL_DestroyWindow(window);
-  return 0;
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

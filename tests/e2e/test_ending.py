@@ -48,6 +48,18 @@ class Signals(unittest.TestCase):
             signal.signal(signal.SIGHUP, previous)
 
 
+class Esc(unittest.TestCase):
+    def test_right_after_a_key_ends_the_program_cleanly(self):
+        # The window goes down with the program; nothing of that may end in an X error.
+        for _ in range(3):
+            with e2e.Xvfb() as xvfb, e2e.Game(xvfb) as g:
+                g.find_window()
+                g.wait_for_input()
+                g.key("Left", "Escape")
+                self.assertEqual(g.wait_exit(), 0, g.stderr())
+                self.assertEqual(g.stderr(), "")
+
+
 class LostDisplay(unittest.TestCase):
     def assert_one_line_about_the_display(self, g):
         self.assertEqual(g.wait_exit(), 1)
