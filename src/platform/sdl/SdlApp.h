@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <exception>
 #include <string>
 
 #include "app/TForm1.h"
@@ -16,6 +17,20 @@ namespace zurvo::sdl {
 
 // Prints "zurvo: <what>" as one line on stderr and ends the program with status 1.
 [[noreturn]] void fail(const std::string& what);
+
+// Runs one step of the program's start-up (making the screen, creating the main window) and
+// returns what it gives; if it throws, the program ends like any failed start: one line
+// "zurvo: cannot start the game: <reason>" and status 1.
+template <typename Step>
+decltype(auto) startUpStep(Step&& step) {
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    fail(std::string("cannot start the game: ") + e.what());
+  } catch (...) {
+    fail("cannot start the game");
+  }
+}
 
 // SDL with its video and font parts for the life of the object; a missing display ends the
 // program with a message, and so does losing the display later (status 1). SIGHUP and SIGQUIT
