@@ -1,6 +1,6 @@
 """Input as players make it: what happens to keys, clicks and a close request while the game is
-busy (dropped during the computer's search, kept during the pause that shows its move), physical
-keys on a Russian and a Dvorak layout, the keypad and a held arrow key.
+busy (dropped while a word is checked and the computer searches, kept during the pause that
+shows its move), physical keys on a Russian and a Dvorak layout, the keypad and a held arrow key.
 
 The word list is the one of the whole-game test (test_gameplay.py): КОШКА in row 4, СОК is the
 player's word and the computer answers with ША. Input is sent during a busy period with the game
@@ -69,34 +69,36 @@ class Input(test_gameplay.ScriptedGameTest):
 
     # --- busy periods -------------------------------------------------------------------------
 
-    def held_in_the_search(self):
-        """Waits for the computer's search (its progress marks on the line above the panel, no
-        word of its own yet) and holds the game there."""
+    def held_in_the_turn_before_the_move(self):
+        """Watches the game, held for each look, until СОК stands in the player's column and the
+        computer's column is still empty (the word check's last pause, then the search), and
+        holds it there."""
         g = self.game
 
-        def searching(s):
-            return (e2e.GREEN in s.colors(18, 396, 26 * CHAR_W, LINE_H - 1)
-                    and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY}
-                    and e2e.PURPLE not in s.colors(55, 22, 5 * CHAR_W, 5 * LINE_H))
+        def checked(s):
+            return (e2e.WHITE in s.colors(242, 44, 3 * CHAR_W, LINE_H - 1)
+                    and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY})
         held = g.held()
         deadline = time.monotonic() + e2e.START_TIMEOUT
         while True:
             held.__enter__()
-            if searching(g.screenshot()):
+            if checked(g.screenshot()):
                 return held
             held.__exit__(None, None, None)
             if time.monotonic() > deadline:
-                self.fail("the computer's search was never seen")
+                self.fail("the accepted word was never seen before the computer's move")
             time.sleep(0.02)
 
-    def test_input_during_the_search_is_dropped_and_during_the_moves_pause_kept(self):
+    def test_input_before_the_move_is_dropped_and_during_its_pause_kept(self):
         g = self.game
         self.hand_in_sok()
-        held = self.held_in_the_search()
+        # Sent while the accepted word is on view: handled, they would end the program, start
+        # a new game and move the cursor down.
+        held = self.held_in_the_turn_before_the_move()
         try:
             g.key("Escape")
             g.click(40, 185)  # the New box
-            g.key("Up")
+            g.key("Down")
         finally:
             held.__exit__(None, None, None)
         # The computer's move on view, with the arrows hint: keys typed now act once it ends.
@@ -110,7 +112,7 @@ class Input(test_gameplay.ScriptedGameTest):
         self.wait_for_cursor((4, 4), "the cursor two cells right of (4, 2)")
         shot = self.wait_for_board([EMPTY, " СА  ", "КОШКА", EMPTY, EMPTY], "the computer's ША")
         self.assertEqual(brush_of(shot, *cell_xy(3, 4)), e2e.TEAL)
-        self.assertTrue(g.running(), "Esc sent during the search ended the game")
+        self.assertTrue(g.running(), "Esc sent before the computer's move ended the game")
         # Nothing else was kept: a key now moves the cursor exactly one step.
         g.key("Up")
         self.wait_for_cursor((3, 4), "the cursor one row up")
