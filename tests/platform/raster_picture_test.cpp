@@ -27,6 +27,7 @@ class Picture : public raster::PictureCanvas {
  public:
   using PictureCanvas::PictureCanvas;
   void present() override {}
+  void keepInput() override {}
 };
 
 class RasterPictureTest : public ::testing::Test {

@@ -17,6 +17,8 @@ EM_ASYNC_JS(void, jsYield, (), {
 });
 
 EM_JS(void, jsDropQueuedInput, (), { ZurvoPage.dropQueuedInput(); });
+EM_JS(void, jsKeepInput, (), { ZurvoPage.keepInput(); });
+EM_JS(void, jsHandlerDone, (), { ZurvoPage.handlerDone(); });
 
 // The next event packed into one number: kind, then the code or the position.
 EM_ASYNC_JS(int, jsNextEvent, (), {
@@ -35,6 +37,8 @@ void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h) {
 }
 void yieldToBrowser() { jsYield(); }
 void dropQueuedInput() { jsDropQueuedInput(); }
+void keepInput() { jsKeepInput(); }
+void handlerDone() { jsHandlerDone(); }
 
 PageEvent nextEvent() {
   const int packed = jsNextEvent();

@@ -19,6 +19,11 @@ void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h);
 void yieldToBrowser();
 // Drops the keys and clicks that the page has queued.
 void dropQueuedInput();
+// Drops what the page has queued and keeps what comes from now until handlerDone(); the page
+// hands the kept input out first, in order.
+void keepInput();
+// The running handler has returned.
+void handlerDone();
 // Waits until the page has an event and takes it.
 PageEvent nextEvent();
 // Milliseconds of a monotonic clock with a fraction.

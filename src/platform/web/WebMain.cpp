@@ -44,12 +44,20 @@ int main() {
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
 
-  guarded("FormCreate", [&] { Form1.FormCreate(); });
+  // A failed creation ends the program, as on the desktop: the page offers to start again.
+  try {
+    Form1.FormCreate();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zurvo: cannot start: %s\n", e.what());
+    web::setState("ended");
+    return 1;
+  }
   if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
-  // program. Keys and clicks that come while a handler runs are dropped by the canvas.
+  // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
+  // the game asked to keep them (keepInput); the kept ones come first, in order.
   guarded("FormPaint", [&] { Form1.FormPaint(); });
   canvas.show();
   while (!lifecycle.ending()) {
@@ -68,6 +76,7 @@ int main() {
         break;
       case web::PageEvent::None: break;
     }
+    web::handlerDone();
     canvas.show();
   }
   // Esc at rest closed the word list and asked for the end: no handler runs any more.

@@ -39,6 +39,8 @@ void WebCanvas::present() {
   }
 }
 
+void WebCanvas::keepInput() { web::keepInput(); }
+
 std::string WebClock::timeOfDay() {
   pacer_.step(ClockReadStepMs);
   const std::time_t now = std::time(nullptr);

@@ -27,6 +27,8 @@ class WebCanvas : public raster::PictureCanvas {
   // Sends the changes to the page, takes one step's time and, every YieldEveryMs, lets the
   // browser paint; keys and clicks that came meanwhile are dropped.
   void present() override;
+  // Keys and clicks that come from now until the running handler returns are kept for later.
+  void keepInput() override;
   // Sends what the drawing since the last call changed to the page's canvas.
   void show();
 
