@@ -8,11 +8,11 @@
 #include <string>
 
 #include "Fakes.h"
-#include "GlyphRendering.h"
 #include "app/TForm1.h"
 #include "platform/Encoding.h"
 #include "platform/raster/PictureCanvas.h"
 #include "platform/sdl/FontLookup.h"
+#include "platform/sdl/GlyphRendering.h"
 #include "platform/sdl/SdlCanvas.h"
 
 namespace zurvo {

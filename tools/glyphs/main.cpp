@@ -12,8 +12,8 @@
 #include <fstream>
 #include <string>
 
-#include "GlyphRendering.h"
 #include "platform/sdl/FontLookup.h"
+#include "platform/sdl/GlyphRendering.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,4 +1,4 @@
-#include "GlyphRendering.h"
+#include "platform/sdl/GlyphRendering.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,9 +13,8 @@ namespace zurvo::sdl {
 
 raster::GlyphSet renderGlyphs(TTF_Font* font) {
   raster::GlyphSet set;
-  set.cellHeight = LineHeight;
-  // The font's height centred in a text line.
-  set.glyphTop = std::max(0, (LineHeight - TTF_FontHeight(font)) / 2);
+  set.cellHeight = std::clamp(TTF_FontHeight(font), 1, LineHeight - 1);
+  set.glyphTop = 0;
   for (int byte = 0; byte < 256; ++byte) {
     const char32_t cp = cp1251ToCodePoint(static_cast<unsigned char>(byte));
     if (cp <= ' ' || cp == 0x7F || !TTF_GlyphIsProvided32(font, cp)) continue;
