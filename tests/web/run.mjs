@@ -363,6 +363,35 @@ const tests = {
     assertSamePicture(disturbed, quiet, 'after a pass with Esc and New during the turn');
   },
 
+  // Once the computer's move is on view, the panel invites the next move: keys pressed during
+  // the pause that keeps it on view are kept and handled after it, in order.
+  async input_kept_after_computer_move() {
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      await press(page, Keys.Space);
+      await page.waitForFunction(() => document.body.dataset.state === 'busy', { polling: 10 });
+      // The computer's ОН (its first choice on this board) in its column while the game is
+      // still busy: the pause is running.
+      for (;;) {
+        const shown = (await s.text(363, 44, 2)) === 'ОН';
+        assert.equal(await gameState(page), 'busy', 'the move was shown during its pause');
+        if (shown) break;
+      }
+      await press(page, Keys.Right);
+      await press(page, Keys.Right);
+      assert.equal(await gameState(page), 'busy', 'the keys came during the pause');
+      await settle(page);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+      await waitForState(page, 'waiting');
+      const shot = await picture(page);
+      const cursor = [];
+      for (let r = 2; r <= 6; ++r)
+        for (let c = 2; c <= 6; ++c)
+          if (same(brushOf(shot, ...cellXY(r, c)), colors.green)) cursor.push([r, c]);
+      assert.deepEqual(cursor, [[2, 4]], 'the cursor moved twice to the right from the top left');
+    });
+  },
+
   // F2 starts a new game (Ctrl+N belongs to the browser); Ctrl+L and Ctrl+S switch the level
   // and the sound. The page keeps all three from the browser.
   async control_keys() {
