@@ -31,12 +31,16 @@ void drawProgress(TForm1& form, int x, int marks) {
 }
 
 // One search pass at `length` letters, with its progress line; the choice goes into the state.
-void searchPass(TForm1& form, int length) {
+// Returns false when the pass stopped because the program is ending (the window was closed
+// while it ran): the turn then plays no move.
+bool searchPass(TForm1& form, int length) {
   GameState& s = form.State;
   form.clearProgressLine();
   const PassResult pass = zurvo::searchPass(
       s.Board, length, s.WordListFile, [&s](const Text& word) { return playedAlready(s, word); },
-      form.random(), [&form](int k) { drawProgress(form, progress::FirstMarkX, k); });
+      form.random(), [&form](int k) { drawProgress(form, progress::FirstMarkX, k); },
+      [&form] { return form.lifecycle().ending(); });
+  if (pass.Stopped) return false;
   drawProgress(form, progress::LineX, progress::LineMarks);
   s.ChosenCount = pass.ChosenCount;
   s.DrawnIndex = pass.DrawnIndex;
@@ -47,6 +51,7 @@ void searchPass(TForm1& form, int length) {
     s.ComputerWord = pass.ComputerWord;
     s.ComputerPath = pass.ComputerPath;
   }
+  return true;
 }
 
 // The sum of the lengths of a side's words.
@@ -93,7 +98,7 @@ void TForm1::zurvo2() {
 
   for (;;) {
     const int length = s.SearchLength;
-    searchPass(*this, length);
+    if (!searchPass(*this, length)) return;
     if (s.ChosenCount > 0) break;
     if (length > MinSearchLength) {
       --s.SearchLength;

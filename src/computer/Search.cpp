@@ -57,7 +57,8 @@ void chooseFromTrialCell(const SearchLists& l, const PlayedTest& played, RandomS
 }  // namespace
 
 PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
-                      const PlayedTest& played, RandomSource& random, const CellVisit& visit) {
+                      const PlayedTest& played, RandomSource& random, const CellVisit& visit,
+                      const StopTest& stop) {
   PassResult result;
   SearchLists lists;
   int k = 0;
@@ -65,6 +66,11 @@ PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
     for (int col = 2; col <= 6; ++col) {
       ++k;
       if (visit) visit(k);
+      if (stop && stop()) {
+        PassResult stopped;
+        stopped.Stopped = true;
+        return stopped;
+      }
       if (!canTakeNewLetter(board, row, col)) continue;
       result.LinesRead += searchTrialCell(lists, board, length, row, col, wordList);
       ++result.Scans;

@@ -74,18 +74,23 @@ struct PassResult {
   // What the pass read: one scan of the word list per trial cell.
   int Scans = 0;
   long LinesRead = 0;
+  // The pass was stopped before its end: it has no move.
+  bool Stopped = false;
 };
 
 // Whether a word has been played in this game already (the start word counts).
 using PlayedTest = std::function<bool(const Text&)>;
 // Told before the k-th of the 25 field cells is looked at (k = 1..25).
 using CellVisit = std::function<void(int k)>;
+// Asked after every cell's visit: true stops the pass there (the program is ending).
+using StopTest = std::function<bool()>;
 
 // One pass at `length` letters over the field cells in row-major order. Every cell that can
 // take a letter is searched; a cell with more candidates than the present choice gets up to
 // 30 random draws for a candidate that has not been played, and the first such draw becomes
-// the choice.
+// the choice. A pass that `stop` ends early has no move, whatever it had chosen so far.
 PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
-                      const PlayedTest& played, RandomSource& random, const CellVisit& visit = {});
+                      const PlayedTest& played, RandomSource& random, const CellVisit& visit = {},
+                      const StopTest& stop = {});
 
 }  // namespace zurvo
