@@ -12,7 +12,8 @@ RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top.
 TEST_PACKAGES := libgtest-dev python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
-  libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev
+  libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
+  clang-format
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
 # What the benchmarks need on top: the search's benchmark, and the waits of the real program
