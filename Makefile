@@ -1,17 +1,20 @@
-# The commands of the README: `make run`, `make test`, `make package`, `make web` and `make web-run`. Each installs only the Debian
-# packages that are missing (through sudo when not root), then configures and builds in build/.
+# The commands of the README: `make run`, `make test`, `make package`, `make web` and
+# `make web-run`. Each installs only the Debian packages that are missing (through sudo when not
+# root), then configures and builds: in build/, `make run` only the game, `make test` and
+# `make package` everything (tests, the sanitized random player, the fuzz targets where clang's
+# sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What building and running the game needs.
-RUN_PACKAGES := build-essential cmake pkg-config libgtest-dev libsdl2-dev libsdl2-ttf-dev \
+# What building and running the game needs (zlib for the icon tool, which the configuration finds).
+RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
 # What the test suite needs on top (the web edition's tests run it in Chromium, driven from node).
-TEST_PACKAGES := python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
+TEST_PACKAGES := libgtest-dev python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  emscripten chromium
+  clang-format emscripten chromium
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
@@ -41,8 +44,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test bench bench-web package build deps test-deps bench-deps package-deps clean \
-  web web-run web-deps
+.PHONY: run test bench bench-web package build configure deps test-deps bench-deps package-deps \
+  clean web web-run web-deps
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -61,12 +64,16 @@ bench-deps: deps
 package-deps: deps
 	$(call install_missing,$(PACKAGE_PACKAGES))
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The game reads ZURVOD.TXT from its current folder; the build folder holds a copy.
-run: build
+# Only the game: the configuration copies the word list into the build folder, where the game
+# reads ZURVOD.TXT from its current folder.
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo
 	cd $(BUILD_DIR) && ./zurvo
 
 test: test-deps build

@@ -16,32 +16,22 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "computer/PlayMove.h"
 #include "computer/Search.h"
 #include "game/FieldText.h"
 #include "game/WordList.h"
+#include "platform/Headless.h"
 
 namespace {
 
 using namespace zurvo;
 
 constexpr int Repetitions = 9;
-
-// A repeatable uniform generator for the search's draws.
-class SeededRandom : public RandomSource {
- public:
-  explicit SeededRandom(unsigned seed) : gen_(seed) {}
-  void reseedFromClock() override {}
-  double next() override { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
-
- private:
-  std::mt19937 gen_;
-};
 
 // What one whole turn read: the word check's lines, and each pass's scans and lines.
 struct TurnReads {
@@ -54,6 +44,16 @@ struct Turn {
   TurnReads reads;
 };
 
+// Counts what each pass of a turn reads.
+class ReadCounter : public SearchWatcher {
+ public:
+  explicit ReadCounter(TurnReads& reads) : reads_(reads) {}
+  void passEnds(int, const PassResult& pass) override { reads_.passes.emplace_back(pass.Scans, pass.LinesRead); }
+
+ private:
+  TurnReads& reads_;
+};
+
 // One whole computer's turn on `board`: the word check of `playerWord` (unless empty), then
 // passes from five letters down until a move is found. `played` are the words played so far.
 Turn wholeTurn(const BoardGrid& board, TextFile& list, const std::vector<Text>& played,
@@ -61,14 +61,11 @@ Turn wholeTurn(const BoardGrid& board, TextFile& list, const std::vector<Text>& 
   Turn turn;
   if (!playerWord.empty()) inWordList(list, playerWord, &turn.reads.checkLines);
   const auto isPlayed = [&](const Text& w) { return std::find(played.begin(), played.end(), w) != played.end(); };
-  for (int length = MaxSearchLength; length >= MinSearchLength; --length) {
-    const PassResult pass = searchPass(board, length, list, isPlayed, random);
-    turn.reads.passes.emplace_back(pass.Scans, pass.LinesRead);
-    if (pass.ChosenCount > 0) {
-      turn.word = pass.ComputerWord;
-      turn.path = pass.ComputerPath;
-      break;
-    }
+  ReadCounter counter(turn.reads);
+  const TurnSearch search = searchTurn(board, MaxSearchLength, list, isPlayed, random, &counter);
+  if (search.Pass.ChosenCount > 0) {
+    turn.word = search.Pass.ComputerWord;
+    turn.path = search.Pass.ComputerPath;
   }
   return turn;
 }
@@ -84,14 +81,6 @@ void readLikeTheTurn(TextFile& list, const TurnReads& reads) {
   if (reads.checkLines > 0) scan(reads.checkLines);
   for (const auto& [scans, lines] : reads.passes)
     for (int s = 0; s < scans; ++s) scan(lines / scans);
-}
-
-// Writes the move's new letter into the board.
-void play(BoardGrid& board, const Turn& turn) {
-  for (std::size_t i = 0; i < turn.word.size(); ++i) {
-    const int row = turn.path[2 * i] - '0', col = turn.path[2 * i + 1] - '0';
-    if (board.at(row, col) == EmptyCell) board.at(row, col) = turn.word[i];
-  }
 }
 
 struct Position {
@@ -118,7 +107,7 @@ std::vector<Position> selfPlay(TextFile& list, int startLine, unsigned seed) {
     game.push_back({"", board, played});
     const Turn turn = wholeTurn(board, list, played, "", random);
     if (turn.word.empty()) break;
-    play(board, turn);
+    placeWord(board, turn.word, turn.path);
     played.push_back(turn.word);
     bool full = true;
     for (int r = 2; r <= 6; ++r)

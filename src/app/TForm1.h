@@ -74,7 +74,10 @@ class TForm1 {
 
   // --- Computer opponent (computer/) ---
   void zurvo2();  // the computer's turn
-  // The steps of the search (computer/Search.h) on Search, State.Board and the word list.
+  // The numbered steps of the search: each runs one plain function of computer/Search.h on
+  // Search, State.Board and the word list. The computer's turn does not call them; it runs the
+  // same functions through searchTurn, on lists of its own. They are kept so that every step
+  // keeps its name and can be run and tested on its own (tests/unit/computer_*).
   // Pattern generators for 2, 3, 4 and 5 letters.
   void zur33();
   void zur03();

@@ -1,7 +1,7 @@
 // The computer's turn: check the player's word, search the board from the level's word length
 // down to two letters, play the trial cell with the most candidates, and end the game when the
 // field is full or the computer finds no move. The search itself is computer/Search.h; the
-// turn draws its progress line and keeps the result in the game state.
+// turn draws its progress line and keeps the result in the game state, and zur000 plays the move.
 #include "app/TForm1.h"
 #include "computer/Search.h"
 #include "screen/Messages.h"
@@ -18,26 +18,46 @@ bool fieldFull(const GameState& s) {
   return true;
 }
 
-// Red marks on green, then white on navy again; shown at once, since the search gives no
-// other sign of life.
-void drawProgress(TForm1& form, int x, int marks) {
-  Canvas& canvas = form.canvas();
-  canvas.setFontColor(colors::Red);
-  canvas.setBrushColor(colors::Green);
-  canvas.textOut(x, progress::Y, Text(static_cast<std::size_t>(marks), progress::Mark));
-  canvas.setFontColor(colors::White);
-  canvas.setBrushColor(colors::Navy);
-  canvas.present();
-}
+// The progress line: cleared at the start of each pass, one more mark per field cell, the
+// whole line at the end of the pass. Red marks on green, then white on navy again; shown at
+// once, since the search gives no other sign of life. A close of the window stops the search.
+class TurnProgress : public SearchWatcher {
+ public:
+  explicit TurnProgress(TForm1& form) : form_(form) {}
+  void passStarts(int length) override {
+    form_.State.SearchLength = static_cast<std::uint8_t>(length);
+    form_.clearProgressLine();
+  }
+  void cellVisited(int k) override { drawMarks(progress::FirstMarkX, k); }
+  bool stopRequested() override { return form_.lifecycle().ending(); }
+  void passEnds(int, const PassResult&) override {
+    drawMarks(progress::LineX, progress::LineMarks);
+  }
 
-// One search pass at `length` letters, with its progress line; the choice goes into the state.
-void searchPass(TForm1& form, int length) {
+ private:
+  void drawMarks(int x, int marks) {
+    Canvas& canvas = form_.canvas();
+    canvas.setFontColor(colors::Red);
+    canvas.setBrushColor(colors::Green);
+    canvas.textOut(x, progress::Y, Text(static_cast<std::size_t>(marks), progress::Mark));
+    canvas.setFontColor(colors::White);
+    canvas.setBrushColor(colors::Navy);
+    canvas.present();
+  }
+  TForm1& form_;
+};
+
+// The search from SearchLength down to two letters; the last pass's choice and candidates go
+// into the state. Returns false when the search stopped because the program is ending (the
+// window was closed while it ran): the turn then plays no move.
+bool searchForMove(TForm1& form) {
   GameState& s = form.State;
-  form.clearProgressLine();
-  const PassResult pass = zurvo::searchPass(
-      s.Board, length, s.WordListFile, [&s](const Text& word) { return playedAlready(s, word); },
-      form.random(), [&form](int k) { drawProgress(form, progress::FirstMarkX, k); });
-  drawProgress(form, progress::LineX, progress::LineMarks);
+  TurnProgress watcher(form);
+  const TurnSearch search = searchTurn(
+      s.Board, s.SearchLength, s.WordListFile,
+      [&s](const Text& word) { return playedAlready(s, word); }, form.random(), &watcher);
+  const PassResult& pass = search.Pass;
+  if (pass.Stopped) return false;
   s.ChosenCount = pass.ChosenCount;
   s.DrawnIndex = pass.DrawnIndex;
   s.CandidateWords = pass.CandidateWords;
@@ -47,6 +67,7 @@ void searchPass(TForm1& form, int length) {
     s.ComputerWord = pass.ComputerWord;
     s.ComputerPath = pass.ComputerPath;
   }
+  return true;
 }
 
 // The sum of the lengths of a side's words.
@@ -91,14 +112,8 @@ void TForm1::zurvo2() {
   if (lifecycle().ending()) return;
   if (fieldFull(s)) return endGame(*this);
 
-  for (;;) {
-    const int length = s.SearchLength;
-    searchPass(*this, length);
-    if (s.ChosenCount > 0) break;
-    if (length > MinSearchLength) {
-      --s.SearchLength;
-      continue;
-    }
+  if (!searchForMove(*this)) return;
+  if (s.ChosenCount == 0) {
     reportNoMove(*this);
     return endGame(*this);
   }

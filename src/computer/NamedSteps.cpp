@@ -1,7 +1,8 @@
 // The steps of the computer's search as operations of the main window, by their numbers: each
 // runs the step of computer/Search.h on the window's own search lists (TForm1::Search), the
-// board and the word list. The computer's turn runs the same steps through searchPass, on
-// lists of its own.
+// board and the word list. The game's turn does not call these: zurvo2 runs the same plain
+// functions through searchTurn, on lists of its own. The numbered steps are kept so that each
+// step of the search has its name and can be run and tested on its own.
 #include "app/TForm1.h"
 #include "computer/Search.h"
 

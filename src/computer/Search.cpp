@@ -57,21 +57,47 @@ void chooseFromTrialCell(const SearchLists& l, const PlayedTest& played, RandomS
 }  // namespace
 
 PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
-                      const PlayedTest& played, RandomSource& random, const CellVisit& visit) {
+                      const PlayedTest& played, RandomSource& random, SearchWatcher* watcher) {
+  SearchWatcher quiet;
+  SearchWatcher& w = watcher ? *watcher : quiet;
   PassResult result;
   SearchLists lists;
+  w.passStarts(length);
   int k = 0;
   for (int row = 2; row <= 6; ++row) {
     for (int col = 2; col <= 6; ++col) {
       ++k;
-      if (visit) visit(k);
+      w.cellVisited(k);
+      if (w.stopRequested()) {
+        PassResult stopped;
+        stopped.Stopped = true;
+        return stopped;
+      }
       if (!canTakeNewLetter(board, row, col)) continue;
-      result.LinesRead += searchTrialCell(lists, board, length, row, col, wordList);
+      startTrialCell(lists, row, col);
+      generateRecords(lists, board, length);
+      w.recordsGenerated(lists, row, col);
+      result.LinesRead += matchPatterns(lists, length, wordList);
       ++result.Scans;
+      w.candidatesFound(lists, row, col);
       chooseFromTrialCell(lists, played, random, result);
     }
   }
+  w.passEnds(length, result);
   return result;
+}
+
+TurnSearch searchTurn(const BoardGrid& board, int firstLength, TextFile& wordList,
+                      const PlayedTest& played, RandomSource& random, SearchWatcher* watcher,
+                      SearchLengths lengths) {
+  TurnSearch turn;
+  for (int length = firstLength; length >= MinSearchLength; --length) {
+    turn.Pass = searchPass(board, length, wordList, played, random, watcher);
+    turn.Length = length;
+    if (turn.Pass.Stopped) break;
+    if (turn.Pass.ChosenCount > 0 && lengths == SearchLengths::UntilMove) break;
+  }
+  return turn;
 }
 
 }  // namespace zurvo

@@ -1,9 +1,10 @@
 // The computer's search as plain functions over a board and the word list. A trial cell's
 // search runs the pattern generator of a word length (the path shapes) and its four matching
 // steps (reversal, cleaning, compaction, matching) on lists of its own; a search pass tries
-// every cell that can take a letter and chooses the move. Nothing here draws: the computer's
-// turn (TForm1::zurvo2) draws the progress through the pass's callback, and the developer
-// tools and benchmarks call these functions without any platform.
+// every cell that can take a letter and chooses the move; a turn's search runs passes from the
+// level's word length down to two letters. Nothing here draws: the computer's turn
+// (TForm1::zurvo2) draws the progress through a watcher, and the developer tools and
+// benchmarks call these functions without any platform.
 #pragma once
 
 #include <functional>
@@ -74,18 +75,61 @@ struct PassResult {
   // What the pass read: one scan of the word list per trial cell.
   int Scans = 0;
   long LinesRead = 0;
+  // The pass was stopped before its end: it has no move.
+  bool Stopped = false;
 };
 
 // Whether a word has been played in this game already (the start word counts).
 using PlayedTest = std::function<bool(const Text&)>;
-// Told before the k-th of the 25 field cells is looked at (k = 1..25).
-using CellVisit = std::function<void(int k)>;
+
+// Told what the search does as it goes, and asked whether to stop. Every hook does nothing by
+// default. The game draws its progress line through these, the developer tools print the
+// records and candidates, the benchmark counts what each pass read.
+class SearchWatcher {
+ public:
+  virtual ~SearchWatcher() = default;
+  // A pass at `length` letters starts.
+  virtual void passStarts(int /*length*/) {}
+  // The k-th of the 25 field cells (k = 1..25) is next.
+  virtual void cellVisited(int /*k*/) {}
+  // Asked after every cell's visit: true stops the pass there, and the search with it (the
+  // program is ending).
+  virtual bool stopRequested() { return false; }
+  // The generator has listed the records of trial cell (row, col); the matching comes next.
+  virtual void recordsGenerated(const SearchLists& /*l*/, int /*row*/, int /*col*/) {}
+  // The trial cell's candidates are in the lists' CandidateWords / CandidatePaths.
+  virtual void candidatesFound(const SearchLists& /*l*/, int /*row*/, int /*col*/) {}
+  // A pass has run to its end.
+  virtual void passEnds(int /*length*/, const PassResult& /*pass*/) {}
+};
 
 // One pass at `length` letters over the field cells in row-major order. Every cell that can
 // take a letter is searched; a cell with more candidates than the present choice gets up to
 // 30 random draws for a candidate that has not been played, and the first such draw becomes
-// the choice.
+// the choice. A pass that the watcher stops has no move, whatever it had chosen so far.
 PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
-                      const PlayedTest& played, RandomSource& random, const CellVisit& visit = {});
+                      const PlayedTest& played, RandomSource& random,
+                      SearchWatcher* watcher = nullptr);
+
+// --- The search of a turn ---
+
+// Which lengths a turn's search runs: down to the first that gives a move, as the computer
+// plays, or every one of them, as zurvo-search shows them.
+enum class SearchLengths { UntilMove, All };
+
+struct TurnSearch {
+  // The last pass that ran: it holds the move when its ChosenCount is above 0.
+  PassResult Pass;
+  // Its word length.
+  int Length = 0;
+};
+
+// The computer's search in one turn: passes from `firstLength` letters down to two, one letter
+// shorter each time, until a pass chooses a move (or through all of them). A stopped pass ends
+// the search without a move.
+TurnSearch searchTurn(const BoardGrid& board, int firstLength, TextFile& wordList,
+                      const PlayedTest& played, RandomSource& random,
+                      SearchWatcher* watcher = nullptr,
+                      SearchLengths lengths = SearchLengths::UntilMove);
 
 }  // namespace zurvo

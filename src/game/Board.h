@@ -31,6 +31,7 @@ class BoardGrid {
     for (std::size_t i = 0; i < text.size() && i < 7; ++i) rows_[index(row)][i] = text[i];
   }
   Text row(int row) const { return Text(rows_[index(row)].data(), 7); }
+  friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
 
  private:
   static std::size_t index(int i) {

@@ -20,16 +20,17 @@ bool inWordList(TextFile& wordList, const Text& word, long* linesRead) {
 
 namespace {
 
-// Whether a line holds UTF-8 beyond ASCII (true), no byte above 0x7F (nothing), or bytes that
-// are not UTF-8 (false).
-int utf8Kind(std::string_view line) {
+// What the bytes of a line are: UTF-8 with characters beyond ASCII, ASCII only (no byte
+// above 0x7F), or bytes that are not UTF-8 (as Windows-1251 letters are).
+enum class LineBytes { Utf8, Ascii, NotUtf8 };
+LineBytes lineBytes(std::string_view line) {
   bool multibyte = false;
   for (std::size_t pos = 0; pos < line.size();) {
     const Decoded d = decodeUtf8(line, pos);
-    if (!d.valid) return 0;
+    if (!d.valid) return LineBytes::NotUtf8;
     if (d.cp >= 0x80) multibyte = true;
   }
-  return multibyte ? 1 : -1;
+  return multibyte ? LineBytes::Utf8 : LineBytes::Ascii;
 }
 
 }  // namespace
@@ -52,9 +53,9 @@ WordListCheck checkWordList(TextFile& wordList) {
     const bool word = !wordList.lineCut() && isWord(line);
     if (!word) ++check.noWordLines;
     if (!word && !wordList.lineCut()) {
-      const int kind = utf8Kind(line);
-      if (kind > 0) ++utf8Lines;
-      if (kind == 0) ++otherHighLines;
+      const LineBytes kind = lineBytes(line);
+      if (kind == LineBytes::Utf8) ++utf8Lines;
+      if (kind == LineBytes::NotUtf8) ++otherHighLines;
     }
     if (check.badLine == 0 && check.lines >= FirstStartLine && check.lines <= LastStartLine &&
         !(word && line.size() == StartWordLength))

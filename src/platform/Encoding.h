@@ -10,8 +10,7 @@
 
 namespace zurvo {
 
-// The Unicode code points of a UTF-8 text; every byte that starts no valid sequence gives
-// InvalidCodePoint.
+// The code point that stands for a byte of broken UTF-8.
 inline constexpr char32_t InvalidCodePoint = 0xFFFD;
 
 // One code point of strict UTF-8 read from `pos` on. A sequence that is cut short, has a bad
@@ -58,6 +57,8 @@ constexpr Decoded decodeUtf8(std::string_view s, std::size_t& pos) {
   pos += len;
   return {cp, true};
 }
+// The Unicode code points of a UTF-8 text; every byte that starts no valid sequence gives
+// InvalidCodePoint.
 std::u32string utf8ToCodePoints(std::string_view utf8);
 // UTF-8 to Windows-1251. Characters that Windows-1251 cannot hold become '?'.
 std::string utf8ToCp1251(std::string_view utf8);

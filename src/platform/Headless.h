@@ -1,6 +1,7 @@
 // Platform services for programs that run the game's operations without a window: a canvas
-// that draws nothing, a fixed clock, a seeded standard generator, a silent beeper. Used by the
-// developer tools and the benchmarks.
+// that draws nothing, a fixed clock, a seeded standard generator, a silent beeper. The fuzz
+// target of the word list runs a whole window on them; zurvo-search and the benchmark of the
+// computer's turn use the seeded generator.
 #pragma once
 
 #include <random>

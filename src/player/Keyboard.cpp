@@ -56,7 +56,6 @@ void TForm1::keyDown(int key) {
     player::endProgram(*this);
     return;
   }
-  s.Command = CmdNone;
   s.LetterChosen = false;
   s.Command = commandOfKey(key);
   if (s.Command != CmdNone) {

@@ -4,28 +4,35 @@
 #include "app/TForm1.h"
 #include "player/Commands.h"
 #include "player/Move.h"
+#include "screen/Grid.h"
+#include "screen/Layout.h"
 #include "screen/Messages.h"
 
 namespace zurvo {
+
+using namespace layout;
 
 namespace {
 
 // The legend boxes lie in two bands; all bounds are exclusive, so a click on a box's line
 // hits nothing.
 bool inside(int v, int low, int high) { return low < v && v < high; }
-bool inUpperBand(int y) { return inside(y, 164, 208); }
-bool inLowerBand(int y) { return inside(y, 208, 252); }
+bool inUpperBand(int y) { return inside(y, LegendTop, LegendMiddle); }
+bool inLowerBand(int y) { return inside(y, LegendMiddle, LegendBottom); }
 
-// The alphabet: four rows of eight capitals from text row 13 on, each letter in an odd text
-// column 3..17 (the even columns hold the separators).
-constexpr int AlphabetTop = 286;
-constexpr int AlphabetFirstRow = AlphabetTop / LineHeight;  // 13
+// The alphabet's letters stand in its text rows, each in an odd text column (the even columns
+// hold the separators).
+bool onAlphabet(int textRow, int textCol) {
+  return textRow >= AlphabetFirstRow && textRow < AlphabetFirstRow + AlphabetRows &&
+         textCol >= AlphabetFirstCol && textCol <= AlphabetLastCol &&
+         (textCol - AlphabetFirstCol) % 2 == 0;
+}
 
 void drawAlphabetLetter(Canvas& canvas, const Text& letter, int textCol, int alphabetRow,
                         Color font, Color brush) {
   canvas.setFontColor(font);
   canvas.setBrushColor(brush);
-  canvas.textOut(textCol * CharWidth, alphabetRow * LineHeight + AlphabetTop, letter);
+  canvas.textOut(textCol * CharWidth, alphabetRow * LineHeight + AlphabetY, letter);
 }
 
 // A letter picked on the alphabet: the letter marked before is shown plain again, the new one
@@ -34,8 +41,8 @@ void drawAlphabetLetter(Canvas& canvas, const Text& letter, int textCol, int alp
 void pickLetter(TForm1& form, int textRow, int textCol) {
   GameState& s = form.State;
   const int alphabetRow = textRow - AlphabetFirstRow;
-  const int key = (textCol - 3) / 2;
-  const Text letter(1, static_cast<char>(0xC0 + 8 * alphabetRow + key));
+  const int key = (textCol - AlphabetFirstCol) / 2;
+  const Text letter(1, static_cast<char>(0xC0 + AlphabetRowLetters * alphabetRow + key));
   if (!s.MarkedLetter.empty())
     drawAlphabetLetter(form.canvas(), s.MarkedLetter, s.MarkedLetterCol, s.MarkedLetterRow,
                        colors::White, colors::Navy);
@@ -76,51 +83,45 @@ void TForm1::mouseDown(int x, int y) {
   s.LetterChosen = 0;
   s.Command = CmdNone;
 
-  if (inUpperBand(y) && inside(x, 16, 82)) {
+  if (inUpperBand(y) && inside(x, LegendLeft, NewEscDivider)) {
     player::newGameCommand(*this);
     return;
   }
-  if (inUpperBand(y) && inside(x, 82, 148)) {
+  if (inUpperBand(y) && inside(x, NewEscDivider, EscSpaceDivider)) {
     if (s.MoveStage == 0) {
       player::endProgram(*this);
       return;
     }
     s.Command = CmdCancel;
   }
-  if (inUpperBand(y) && inside(x, 148, 214)) s.Command = CmdPass;
-  if (inLowerBand(y) && inside(x, 16, 104)) {
+  if (inUpperBand(y) && inside(x, EscSpaceDivider, LegendRight)) s.Command = CmdPass;
+  if (inLowerBand(y) && inside(x, LegendLeft, SoundLevelDivider)) {
     player::toggleSound(*this);
     return;
   }
-  if (inLowerBand(y) && inside(x, 104, 214)) {
+  if (inLowerBand(y) && inside(x, SoundLevelDivider, LegendRight)) {
     player::toggleLevel(*this);
     return;
   }
 
   const int textRow = y / LineHeight;
   const int textCol = x / CharWidth;
-  // Field cells (r, c) stand in text row BoardRowOffset + r and text column
-  // BoardColOffset + c.
-  const int row = textRow - s.BoardRowOffset;
-  const int col = textCol - s.BoardColOffset;
-  const bool onField = row >= 2 && row <= 6 && col >= 2 && col <= 6;
-  const bool onAlphabet = textRow >= AlphabetFirstRow && textRow <= AlphabetFirstRow + 3 &&
-                          textCol >= 3 && textCol <= 17 && textCol % 2 == 1;
+  const std::optional<screen::FieldCell> cell = screen::fieldCellAt(s, x, y);
 
   if (s.MoveStage == 0) {
     // After the end of the game only the boxes New, Esc, Sound and Level act.
     if (s.GameOver) return;
-    if (onField) {
-      placePickedLetter(*this, row, col);
+    if (cell) {
+      placePickedLetter(*this, cell->row, cell->col);
       return;
     }
-    if (onAlphabet) {
+    if (onAlphabet(textRow, textCol)) {
       pickLetter(*this, textRow, textCol);
       return;
     }
-  } else if (onField) {
-    s.CursorRow = row;
-    s.CursorCol = col;
+  } else if (cell) {
+    s.CursorRow = cell->row;
+    s.CursorCol = cell->col;
     s.Command = CmdConfirm;
     s.MouseTracing = 1;
     zur40();

@@ -1,5 +1,7 @@
 #include "player/Move.h"
 
+#include "game/WordList.h"
+
 namespace zurvo::player {
 
 void resetMove(GameState& s) {
@@ -33,6 +35,29 @@ Text tracedWord(const GameState& s) {
   Text word;
   for (int i = 1; i <= s.TracedLetters.used(); ++i) word += s.TracedLetters[i];
   return word;
+}
+
+WordVerdict judgeWord(GameState& s, const Text& word) {
+  if (playedAlready(s, word)) return WordVerdict::PlayedBefore;
+  return inWordList(s.WordListFile, word) ? WordVerdict::Accepted : WordVerdict::NotInList;
+}
+
+void recordWord(GameState& s, const Text& word, WordVerdict verdict) {
+  s.WordAccepted = verdict == WordVerdict::Accepted;
+  if (s.WordAccepted) {
+    ++s.PlayerWordCount;
+    s.PlayerWords[s.PlayerWordCount] = word;
+    resetMove(s);
+    return;
+  }
+  s.ShowArrowsHint = false;
+  erasePlacedLetter(s);
+  if (verdict == WordVerdict::NotInList) {
+    resetMove(s);
+  } else {
+    s.MoveStage = 0;
+    s.NewLetterTraced = false;
+  }
 }
 
 }  // namespace zurvo::player

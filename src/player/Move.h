@@ -19,4 +19,19 @@ void placeLetter(GameState& s, int row, int col, char letter);
 // The word of the traced letters, in tracing order, up to the first empty slot.
 Text tracedWord(const GameState& s);
 
+// The word check's verdict on the player's word.
+enum class WordVerdict { Accepted, PlayedBefore, NotInList };
+
+// Judges `word`: played before when it is the start word or a word of either side, else
+// accepted when a line of the word list holds it (read again from its first line), else not in
+// the list.
+WordVerdict judgeWord(GameState& s, const Text& word);
+
+// Records the verdict on `word` in WordAccepted and the move: an accepted word joins
+// PlayerWords and the move starts afresh with its letter kept on the board. A refused word's
+// letter is taken back off the board and ShowArrowsHint cleared, so that the refusal's message
+// stays in the panel; a word not in the list also starts the move afresh, one played before
+// only goes back to the placing stage.
+void recordWord(GameState& s, const Text& word, WordVerdict verdict);
+
 }  // namespace zurvo::player

@@ -1,8 +1,9 @@
 // The word check: the word the player has traced counts if it has not been played in this game
 // (the start word counts as played) and stands on a line of the word list. An accepted word
-// joins the player's column; a refused one takes the placed letter back off the board.
+// joins the player's column; a refused one takes the placed letter back off the board. The
+// verdict and its record in the game state are player/Move.h's; this shows them with their
+// message, beeps and pause.
 #include "app/TForm1.h"
-#include "game/WordList.h"
 #include "player/Move.h"
 #include "screen/Messages.h"
 
@@ -20,40 +21,30 @@ constexpr int RefusalBeeps = 4;
 void TForm1::zur19() {
   GameState& s = State;
   const Text word = player::tracedWord(s);
+  const player::WordVerdict verdict = player::judgeWord(s, word);
+  player::recordWord(s, word, verdict);
 
-  if (playedAlready(s, word)) {
-    s.WordAccepted = false;
-    s.ShowArrowsHint = false;
-    showMessage(msg::wordPlayedBefore(word));
-    s.MoveStage = 0;
-    beepIfSoundOn(RefusalBeeps);
-    player::erasePlacedLetter(s);
-    s.NewLetterTraced = false;
-    // The move entry redraws the board once the computer's turn has returned.
-    pause(RefusalPause);
-    return;
+  switch (verdict) {
+    case player::WordVerdict::Accepted:
+      // The new word shows in the player's column.
+      zur40();
+      showMessage(msg::wordAccepted(word));
+      clearProgressLine();
+      pause(AcceptancePause);
+      return;
+    case player::WordVerdict::PlayedBefore:
+      showMessage(msg::wordPlayedBefore(word));
+      beepIfSoundOn(RefusalBeeps);
+      // The move entry redraws the board once the computer's turn has returned.
+      pause(RefusalPause);
+      return;
+    case player::WordVerdict::NotInList:
+      showMessage(msg::wordNotInList(word));
+      beepIfSoundOn(RefusalBeeps);
+      pause(RefusalPause);
+      zur40();
+      return;
   }
-
-  if (inWordList(s.WordListFile, word)) {
-    s.WordAccepted = true;
-    ++s.PlayerWordCount;
-    s.PlayerWords[s.PlayerWordCount] = word;
-    player::resetMove(s);
-    zur40();
-    showMessage(msg::wordAccepted(word));
-    clearProgressLine();
-    pause(AcceptancePause);
-    return;
-  }
-
-  s.WordAccepted = false;
-  s.ShowArrowsHint = false;
-  showMessage(msg::wordNotInList(word));
-  beepIfSoundOn(RefusalBeeps);
-  player::erasePlacedLetter(s);
-  player::resetMove(s);
-  pause(RefusalPause);
-  zur40();
 }
 
 void TForm1::beepIfSoundOn(int times) {

@@ -1,9 +1,11 @@
 // The game display: word columns under their header, the field with the move in progress,
 // the legend when asked for, the marked letter, the message lines and the version line.
 #include "app/TForm1.h"
-#include "platform/Encoding.h"
 #include "game/CellPath.h"
+#include "platform/Encoding.h"
 #include "screen/Grid.h"
+#include "screen/Layout.h"
+#include "screen/Version.h"
 
 namespace zurvo {
 
@@ -91,13 +93,14 @@ void TForm1::zur40() {
   if (!s.MarkedLetter.empty()) {
     c.setFontColor(colors::Yellow);
     c.setBrushColor(colors::Purple);
-    c.textOut(s.MarkedLetterCol * CharWidth, s.MarkedLetterRow * LineHeight + 286, s.MarkedLetter);
+    c.textOut(s.MarkedLetterCol * CharWidth, s.MarkedLetterRow * LineHeight + layout::AlphabetY,
+              s.MarkedLetter);
   }
 
   c.setFontColor(colors::White);
   c.setBrushColor(colors::Navy);
   drawMessageLines();
-  c.textOut(108, 529, "Version 1.2 ");
+  c.textOut(108, 529, "Version " + Text(ProgramVersion) + " ");
 }
 
 }  // namespace zurvo

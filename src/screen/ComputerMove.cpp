@@ -1,8 +1,7 @@
 // The computer's move on view: its word joins the computer's column, its new letter goes
-// onto the board, and the word stays highlighted on the board for a pause.
-#include <algorithm>
-
+// onto the board (computer/PlayMove.h), and the word stays highlighted on the board for a pause.
 #include "app/TForm1.h"
+#include "computer/PlayMove.h"
 #include "game/CellPath.h"
 #include "screen/Grid.h"
 #include "screen/Messages.h"
@@ -13,32 +12,19 @@ void TForm1::zur000() {
   GameState& s = State;
   Canvas& c = canvas();
 
-  // Every move fills a cell, so a side never has more than 20 words. Only a broken word list
-  // (a line with a blank where the new letter goes) gives a move that fills none; the column
-  // then stops growing instead of running past its end.
-  if (s.ComputerWordCount < MaxWordsPerSide) {
-    s.ComputerWordCount += 1;
-    s.ComputerWords[s.ComputerWordCount] = s.ComputerWord;
-  }
-
+  recordComputerWord(s);
   setMessage(msg::arrowsHint());
+  // The word shows in the computer's column; the board does not hold the new letter yet.
   zur40();
 
-  // The one empty cell of the path takes the new letter and shows purple; the letters that
-  // stood there before show maroon.
-  const std::size_t cells = std::min(pathCells(s.ComputerPath), s.ComputerWord.size());
+  // The cell that takes the new letter shows purple; the letters that stood there before show
+  // maroon.
+  const std::vector<bool> placed = placeComputerLetter(s);
   c.setFontColor(colors::Yellow);
-  for (std::size_t i = 0; i < cells; ++i) {
-    const int row = pathRow(s.ComputerPath, i);
-    const int col = pathCol(s.ComputerPath, i);
-    const char letter = s.ComputerWord[i];
-    if (s.Board.at(row, col) == EmptyCell) {
-      s.Board.at(row, col) = letter;
-      c.setBrushColor(colors::Purple);
-    } else {
-      c.setBrushColor(colors::Maroon);
-    }
-    screen::drawAtCell(*this, row, col, letter);
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    c.setBrushColor(placed[i] ? colors::Purple : colors::Maroon);
+    screen::drawAtCell(*this, pathRow(s.ComputerPath, i), pathCol(s.ComputerPath, i),
+                       s.ComputerWord[i]);
   }
 
   c.setFontColor(colors::White);

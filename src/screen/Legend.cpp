@@ -2,6 +2,7 @@
 // text on the character grid, closed by thin white lines through the hyphens and bars.
 #include "app/TForm1.h"
 #include "platform/Encoding.h"
+#include "screen/Layout.h"
 
 namespace zurvo {
 
@@ -38,33 +39,44 @@ void polygon(Canvas& c, std::initializer_list<std::pair<int, int>> points) {
 }  // namespace
 
 void TForm1::zur42() {
+  using namespace layout;
   const GameState& s = State;
   Canvas& c = canvas();
 
-  c.textOut(11, 418, frameEdge());
-  c.textOut(11, 440, frameSide());
-  c.textOut(11, 462, frameSide());
-  c.textOut(11, 484, frameSide());
-  c.textOut(11, 506, frameEdge());
+  c.textOut(PanelFrameX, PanelFrameTopY, frameEdge());
+  c.textOut(PanelFrameX, PanelLine1Y, frameSide());
+  c.textOut(PanelFrameX, PanelLine2Y, frameSide());
+  c.textOut(PanelFrameX, PanelLine3Y, frameSide());
+  c.textOut(PanelFrameX, PanelFrameBottomY, frameEdge());
 
-  c.textOut(11, 154, " ----- ----- ----- ");
-  c.textOut(11, 176, "¦^New ¦ Esc ¦Space¦"_w);
-  c.textOut(11, 198, " ----- - --- ----- ");
-  c.textOut(11, 220, "¦^Sound ¦^Level "_w + s.Level + " ¦"_w);
-  c.textOut(11, 242, " ------- --------- ");
+  const auto legendLine = [&](int line, std::string_view text) {
+    c.textOut(LegendTextX, LegendTextY + LineHeight * line, text);
+  };
+  legendLine(0, " ----- ----- ----- ");
+  legendLine(1, "¦^New ¦ Esc ¦Space¦"_w);
+  legendLine(2, " ----- - --- ----- ");
+  legendLine(3, "¦^Sound ¦^Level "_w + s.Level + " ¦"_w);
+  legendLine(4, " ------- --------- ");
 
+  // The "^" of "^Sound", one character on.
   c.setFontColor(s.SoundOn ? colors::Lime : colors::Red);
-  c.textOut(22, 220, "^");
+  c.textOut(LegendTextX + CharWidth, LegendTextY + LineHeight * 3, "^");
   c.setFontColor(colors::White);
 
-  for (int row = 0; row < 4; ++row) c.textOut(22, 286 + LineHeight * row, alphabetRow(row));
+  for (int row = 0; row < AlphabetRows; ++row)
+    c.textOut(AlphabetX, AlphabetY + LineHeight * row, alphabetRow(row));
 
+  // The boxes of the legend: the outline, the line between the bands and the dividers.
   c.setPenColor(colors::White);
-  polygon(c, {{16, 164}, {214, 164}, {214, 252}, {16, 252}});
-  c.line(16, 208, 214, 208);
-  c.line(82, 208, 82, 164);
-  c.line(148, 208, 148, 164);
-  c.line(104, 208, 104, 252);
+  polygon(c, {{LegendLeft, LegendTop},
+              {LegendRight, LegendTop},
+              {LegendRight, LegendBottom},
+              {LegendLeft, LegendBottom}});
+  c.line(LegendLeft, LegendMiddle, LegendRight, LegendMiddle);
+  c.line(NewEscDivider, LegendMiddle, NewEscDivider, LegendTop);
+  c.line(EscSpaceDivider, LegendMiddle, EscSpaceDivider, LegendTop);
+  c.line(SoundLevelDivider, LegendMiddle, SoundLevelDivider, LegendBottom);
+  // The alphabet's grid, through the middle of its bars, and the panel's frame.
   c.line(27, 281, 203, 281);
   c.line(27, 377, 203, 377);
   for (int x = 27; x <= 203; x += 22) c.line(x, 281, x, 377);
@@ -74,6 +86,7 @@ void TForm1::zur42() {
 
   for (int y = 307; y <= 351; y += 22) c.line(27, y, 203, y);
 
+  // Under the N of "^New", the S of "^Sound" and the L of "^Level".
   c.line(33, 196, 43, 196);
   c.line(33, 240, 43, 240);
   c.line(122, 240, 132, 240);

@@ -1,5 +1,6 @@
 // The three lines of the message panel and the clearing of the search's progress line.
 #include "app/TForm1.h"
+#include "screen/Layout.h"
 #include "screen/Messages.h"
 #include "screen/ProgressLine.h"
 
@@ -17,9 +18,9 @@ void TForm1::showMessage(const msg::Message& m) {
 }
 
 void TForm1::drawMessageLines() {
-  canvas().textOut(33, 440, State.MessageLine1);
-  canvas().textOut(33, 462, State.MessageLine2);
-  canvas().textOut(33, 484, State.MessageLine3);
+  canvas().textOut(layout::PanelX, layout::PanelLine1Y, State.MessageLine1);
+  canvas().textOut(layout::PanelX, layout::PanelLine2Y, State.MessageLine2);
+  canvas().textOut(layout::PanelX, layout::PanelLine3Y, State.MessageLine3);
 }
 
 // A word list the game cannot use, or one with lines that are no word, is reported instead.

@@ -230,6 +230,35 @@ TEST(ComputerTurn, MoveIntoTheLastEmptyCellEndsTheGame) {
   EXPECT_EQ(t.s.GameEndedNow, true);
 }
 
+// The window closed while the search runs: the pass stops at its next cell and the turn
+// plays nothing, also when the pass had already chosen a move before the close.
+TEST(ComputerTurn, CloseDuringTheSearchPlaysNoMove) {
+  struct Case {
+    const char* name;
+    int present;  // the close comes with this present of the turn
+  };
+  // Every mark is presented once, and each pass ends with the full line: 26 presents a pass.
+  for (const Case c : {Case{"first mark of the first pass", 1}, Case{"first mark of the third pass", 53},
+                       Case{"last mark of the last pass, after the choice", 103}}) {
+    SCOPED_TRACE(c.name);
+    Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
+    t.s.SoundOn = true;
+    const BoardGrid before = t.s.Board;
+    int marksAfterClose = 0;
+    t.f.canvas.onPresent = [&](int presents) {
+      if (presents == c.present) t.f.lifecycle.closed = true;
+      else if (presents > c.present) ++marksAfterClose;
+    };
+    t.run();
+    EXPECT_EQ(marksAfterClose, 0);
+    EXPECT_EQ(t.s.ComputerWordCount, 0);
+    EXPECT_TRUE(t.s.ComputerWords[1].empty());
+    EXPECT_EQ(t.s.Board, before);
+    EXPECT_EQ(t.f.beeper.beeps, 0);
+    EXPECT_EQ(t.s.GameOver, false);
+  }
+}
+
 TEST(ComputerTurn, BeepsTwiceBeforeAndSixTimesAfterAMoveOnlyWithSound) {
   for (const std::uint8_t sound : {0, 1}) {
     SCOPED_TRACE(sound ? "sound on" : "sound off");

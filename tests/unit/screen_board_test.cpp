@@ -1,8 +1,11 @@
 // The game display: field and highlights, word columns, marked letter, version line.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "Fakes.h"
 #include "platform/Encoding.h"
+#include "screen/Version.h"
 #include "screen_fixture.h"
 
 namespace zurvo {
@@ -119,7 +122,10 @@ TEST_F(ScreenTest, MessageLinesAndVersionLineWhiteOnNavy) {
   EXPECT_EQ(canvas().textAt(33, 440, 8), "line one");
   EXPECT_EQ(canvas().textAt(33, 462, 8), "line two");
   EXPECT_EQ(canvas().textAt(33, 484, 10), "line three");
-  EXPECT_EQ(canvas().textAt(108, 529, 12), "Version 1.2 ");
+  // The version is the build's: numbers with dots, never a placeholder left unfilled.
+  EXPECT_TRUE(std::regex_match(ProgramVersion, std::regex(R"(\d+(\.\d+)+)"))) << ProgramVersion;
+  const std::string version = "Version " + std::string(ProgramVersion) + " ";
+  EXPECT_EQ(canvas().textAt(108, 529, static_cast<int>(version.size())), version);
   EXPECT_EQ(lookAt(canvas(), 108, 529), WhiteOnNavy);
   EXPECT_EQ(canvas().fontColor(), colors::White);
   EXPECT_EQ(canvas().brushColor(), colors::Navy);

@@ -174,7 +174,7 @@ TEST_F(ScreenTest, FirstPaintCalibratesThenWelcomesOnTheWholeScreen) {
   EXPECT_EQ(c.textAt(22, 286, 17), w("¦А¦Б¦В¦Г¦Д¦Е¦Ж¦З¦"));
   EXPECT_TRUE(c.hasLine(16, 428, 335, 428));
   EXPECT_EQ(c.textAt(11, 418, 30), " " + std::string(28, '-') + " ");
-  EXPECT_EQ(c.textAt(108, 529, 12), "Version 1.2 ");
+  EXPECT_EQ(c.textAt(108, 529, 8), "Version ");
 
   EXPECT_EQ(state().CalibrationDone, 1);
   EXPECT_EQ(state().RedrawLegend, 0);

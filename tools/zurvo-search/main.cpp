@@ -26,6 +26,7 @@
 #include "game/FieldText.h"
 #include "game/WordList.h"
 #include "platform/Encoding.h"
+#include "platform/Headless.h"
 
 namespace {
 
@@ -68,27 +69,38 @@ std::string shownPattern(const Text& pattern) {
   return out;
 }
 
-void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usage& usage, std::ostream& out) {
-  zurvo::SearchLists lists;
-  for (int length = zurvo::MaxSearchLength; length >= zurvo::MinSearchLength; --length) {
-    for (int row = 2; row <= 6; ++row) {
-      for (int col = 2; col <= 6; ++col) {
-        if (!zurvo::canTakeNewLetter(board, row, col)) continue;
-        zurvo::startTrialCell(lists, row, col);
-        zurvo::generateRecords(lists, board, length);
-        std::vector<std::string> records;
-        if (usage.records)
-          for (int i = 1; i <= lists.GeneratedCount; ++i)
-            records.push_back("record " + shownPattern(lists.PatternList[i]) + ' ' + lists.PathList[i]);
-        zurvo::matchPatterns(lists, length, wordList);
-        out << "L=" << length << " cell=" << row << col << " candidates=" << lists.CandidateCount << '\n';
-        if (!usage.records) continue;
-        for (const auto& r : records) out << r << '\n';
-        for (int i = 1; i <= lists.CandidateCount; ++i)
-          out << zurvo::cp1251ToUtf8(lists.CandidateWords[i]) << ' ' << lists.CandidatePaths[i] << '\n';
-      }
-    }
+// Prints each trial cell's count, and with --records its records and candidates, as the search
+// finds them.
+class Printer : public zurvo::SearchWatcher {
+ public:
+  Printer(const Usage& usage, std::ostream& out) : usage_(usage), out_(out) {}
+  void passStarts(int length) override { length_ = length; }
+  void recordsGenerated(const zurvo::SearchLists& lists, int, int) override {
+    records_.clear();
+    if (!usage_.records) return;
+    for (int i = 1; i <= lists.GeneratedCount; ++i)
+      records_.push_back("record " + shownPattern(lists.PatternList[i]) + ' ' + lists.PathList[i]);
   }
+  void candidatesFound(const zurvo::SearchLists& lists, int row, int col) override {
+    out_ << "L=" << length_ << " cell=" << row << col << " candidates=" << lists.CandidateCount << '\n';
+    if (!usage_.records) return;
+    for (const auto& r : records_) out_ << r << '\n';
+    for (int i = 1; i <= lists.CandidateCount; ++i)
+      out_ << zurvo::cp1251ToUtf8(lists.CandidateWords[i]) << ' ' << lists.CandidatePaths[i] << '\n';
+  }
+
+ private:
+  const Usage& usage_;
+  std::ostream& out_;
+  int length_ = 0;
+  std::vector<std::string> records_;
+};
+
+// Every length from five letters down, whatever the passes choose; nothing counts as played.
+void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usage& usage, std::ostream& out) {
+  Printer printer(usage, out);
+  zurvo::SeededRandom random;
+  zurvo::searchTurn(board, zurvo::MaxSearchLength, wordList, {}, random, &printer, zurvo::SearchLengths::All);
 }
 
 }  // namespace
