@@ -3,8 +3,8 @@
 // position's turn searched in full, and the longest of them timed again, the least of five
 // runs. Reads ZURVOD.TXT from the current folder; prints "heaviest turn: N ms (position P)".
 //
-// In the browser the search's progress callback may yield to the page, as the game's does, so
-// that the code is compiled the same way as in the game.
+// In the browser the search's watcher may yield to the page, as the game's does, so that the
+// code is compiled the same way as in the game.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,24 +42,27 @@ struct Position {
   std::vector<Text> played;
 };
 
-Text wholeTurn(const Position& p, TextFile& list, Text* path) {
-  SeededRandom random(1);
-  const auto isPlayed = [&](const Text& w) {
-    return std::find(p.played.begin(), p.played.end(), w) != p.played.end();
-  };
-  const CellVisit visit = [](int) {
+// In the browser the watcher may yield to the page at every cell, as the game's progress line
+// does; it never does while timing.
+class Watcher : public SearchWatcher {
+ public:
+  void cellVisited(int) override {
 #ifdef __EMSCRIPTEN__
     if (yieldNow) web::yieldToBrowser();
 #endif
-  };
-  for (int length = MaxSearchLength; length >= MinSearchLength; --length) {
-    const PassResult pass = searchPass(p.board, length, list, isPlayed, random, visit);
-    if (pass.ChosenCount > 0) {
-      if (path) *path = pass.ComputerPath;
-      return pass.ComputerWord;
-    }
   }
-  return {};
+};
+
+Text wholeTurn(const Position& p, TextFile& list, Text* path) {
+  SeededRandom random(1);
+  Watcher watcher;
+  const auto isPlayed = [&](const Text& w) {
+    return std::find(p.played.begin(), p.played.end(), w) != p.played.end();
+  };
+  const TurnSearch search = searchTurn(p.board, MaxSearchLength, list, isPlayed, random, &watcher);
+  if (search.Pass.ChosenCount == 0) return {};
+  if (path) *path = search.Pass.ComputerPath;
+  return search.Pass.ComputerWord;
 }
 
 double millisecondsOf(const Position& p, TextFile& list) {
