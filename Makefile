@@ -1,5 +1,6 @@
-# The commands of the README: `make run`, `make test` and `make package`. Each installs only the Debian
-# packages that are missing (through sudo when not root), then configures and builds in build/.
+# The commands of the README: `make run`, `make test`, `make fuzz` and `make package`.
+# Each installs only the Debian packages that are missing (through sudo when not root), then
+# configures and builds in build/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -27,7 +28,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test bench package build deps test-deps bench-deps package-deps clean
+.PHONY: run test fuzz bench package build deps test-deps bench-deps package-deps clean
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -51,6 +52,14 @@ run: build
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Both fuzz targets at once, FUZZ_SECONDS each, with one summary per target; what they find
+# stays in $(BUILD_DIR)/fuzz-run. `make fuzz FUZZ_SECONDS=3600`.
+FUZZ_SECONDS ?= 600
+fuzz: test-deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target fuzz_word_list_target fuzz_board_target
+	/usr/bin/python3 tools/fuzz/fuzz.py $(BUILD_DIR) --seconds $(FUZZ_SECONDS)
 
 bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
