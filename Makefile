@@ -1,4 +1,4 @@
-# The commands of the README: `make run`, `make test`, `make fuzz` and `make package`.
+# The commands of the README: `make run`, `make test`, `make soak`, `make fuzz` and `make package`.
 # Each installs only the Debian packages that are missing (through sudo when not root), then
 # configures and builds in build/.
 
@@ -28,7 +28,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test fuzz bench package build deps test-deps bench-deps package-deps clean
+.PHONY: run test soak fuzz bench package build deps test-deps bench-deps package-deps clean
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -52,6 +52,15 @@ run: build
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Many random games through the sanitized random player on all cores, with one summary; the
+# output of failing runs goes to $(BUILD_DIR)/soak.log. `make soak GAMES=100000`.
+GAMES ?= 10000
+soak: test-deps
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo_monkey
+	/usr/bin/python3 tools/soak/soak.py $(BUILD_DIR)/tests/monkey/zurvo_monkey --games $(GAMES) \
+	  --jobs $(JOBS) --log $(BUILD_DIR)/soak.log
 
 # Both fuzz targets at once, FUZZ_SECONDS each, with one summary per target; what they find
 # stays in $(BUILD_DIR)/fuzz-run. `make fuzz FUZZ_SECONDS=3600`.

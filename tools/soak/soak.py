@@ -2,11 +2,14 @@
 """Runs the sanitized random player (zurvo_monkey) over many seeds, one process per core, and
 prints one summary: games, events, words, failures with their seeds, peak memory.
 
-Usage: soak.py MONKEY [--games N] [--per-run N] [--jobs N] [--first-seed N] [--log FILE]
+Usage: soak.py MONKEY [--games N] [--per-run N] [--jobs N] [--first-seed N] [--timeout S]
+                      [--log FILE]
 
 Each run plays --per-run games from its own seed (first-seed, first-seed + 1, ...), so a failing
-seed is replayed alone with `MONKEY <per-run> <seed>`. The summary is also written to --log with
-the output of every failing run.
+seed is replayed alone with `MONKEY <games> <seed>`. A run fails when it exits with a status other
+than 0, is ended by a signal, prints no report, reports fewer games than it was asked for, or
+takes longer than --timeout seconds (it is then killed). The summary is also written to --log
+with the output of every failing run. The exit status is 1 when a run failed.
 """
 
 import argparse
@@ -14,6 +17,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor, as_completed
 
@@ -25,17 +29,42 @@ FIELDS = ("games", "events", "full_field", "no_move", "esc", "abandoned", "playe
           "computer_words", "refused_words")
 
 
-def run_one(monkey, games, seed):
-    """Runs one seed; returns (seed, status, counts or None, peak KiB, output)."""
+def run_one(monkey, games, seed, timeout):
+    """Runs one seed; returns (seed, games, why it failed or None, counts or None, peak KiB,
+    output)."""
     proc = subprocess.Popen([monkey, str(games), str(seed)], stdout=subprocess.PIPE,
                             stderr=subprocess.STDOUT)
-    out = proc.stdout.read()
-    _, status, usage = os.wait4(proc.pid, 0)
+    killed = threading.Event()
+
+    def kill():
+        killed.set()
+        proc.kill()
+
+    timer = threading.Timer(timeout, kill)
+    timer.start()
+    try:
+        out = proc.stdout.read()
+        # wait4 rather than wait, for the run's peak resident memory.
+        _, status, usage = os.wait4(proc.pid, 0)
+    finally:
+        timer.cancel()
     proc.returncode = os.waitstatus_to_exitcode(status)
     text = out.decode("utf-8", "replace")
     match = REPORT.search(text)
     counts = dict(zip(FIELDS, map(int, match.groups()))) if match else None
-    return seed, proc.returncode, counts, usage.ru_maxrss, text
+    if killed.is_set():
+        why = f"killed after {timeout} s"
+    elif proc.returncode < 0:
+        why = f"ended by signal {-proc.returncode}"
+    elif proc.returncode != 0:
+        why = f"exit status {proc.returncode}"
+    elif counts is None:
+        why = "no report"
+    elif counts["games"] < games:
+        why = f"{counts['games']} games reported of {games}"
+    else:
+        why = None
+    return seed, games, why, counts, usage.ru_maxrss, text
 
 
 def main():
@@ -45,10 +74,11 @@ def main():
     parser.add_argument("--per-run", type=int, default=250)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--timeout", type=float, default=3600)
     parser.add_argument("--log", default="soak.log")
     args = parser.parse_args()
-    if args.games < 1 or args.per_run < 1 or args.jobs < 1:
-        parser.error("--games, --per-run and --jobs must be at least 1")
+    if args.games < 1 or args.per_run < 1 or args.jobs < 1 or args.timeout <= 0:
+        parser.error("--games, --per-run and --jobs must be at least 1, --timeout above 0")
 
     runs = []
     left, seed = args.games, args.first_seed
@@ -62,17 +92,17 @@ def main():
     started = time.monotonic()
     with open(args.log, "w", encoding="utf-8") as log, \
             ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        futures = [pool.submit(run_one, args.monkey, games, s) for s, games in runs]
+        futures = [pool.submit(run_one, args.monkey, games, s, args.timeout) for s, games in runs]
         for future in as_completed(futures):
-            seed, code, counts, rss, text = future.result()
+            seed, games, why, counts, rss, text = future.result()
             done += 1
             peak = max(peak, rss)
             if counts:
                 for k in FIELDS:
                     totals[k] += counts[k]
-            if code != 0 or counts is None:
-                failures.append(seed)
-                log.write(f"--- seed {seed}: exit status {code}\n{text}\n")
+            if why:
+                failures.append((seed, games))
+                log.write(f"--- seed {seed}, {games} games: {why}\n{text}\n")
                 log.flush()
             if done % max(1, len(runs) // 20) == 0 or done == len(runs):
                 print(f"soak: {done}/{len(runs)} runs, {totals['games']} games, "
@@ -88,8 +118,9 @@ def main():
             f"game\n"
             f"soak: peak resident memory of one run {peak / 1024:.1f} MB\n"
             f"soak: {len(failures)} failed runs"
-            + (": seeds " + " ".join(map(str, sorted(failures))) +
-               f" (replay one with: {args.monkey} {args.per_run} SEED; output in {args.log})"
+            + (": seeds " + " ".join(str(seed) for seed, _ in sorted(failures)) +
+               f" (replay one with: {args.monkey} {sorted(failures)[0][1]} "
+               f"{sorted(failures)[0][0]}; output in {args.log})"
                if failures else "") + "\n")
         log.write(summary)
     sys.stdout.write(summary)
