@@ -87,6 +87,7 @@ def start(build, target, seconds):
     artifacts = os.path.join(run, "artifacts-" + target)
     os.makedirs(corpus, exist_ok=True)
     os.makedirs(artifacts, exist_ok=True)
+    earlier = set(os.listdir(artifacts))  # failing inputs of earlier runs are not reported again
     folders = [corpus, os.path.join(SOURCE, "tests/fuzz/corpus", target)]
     if target == "word_list":
         seeds = os.path.join(run, "seeds-word_list")
@@ -101,15 +102,15 @@ def start(build, target, seconds):
     log = open(os.path.join(run, target + ".log"), "wb")
     print(f"fuzz: {target}: {' '.join(command)}", flush=True)
     return subprocess.Popen(command, stdout=log, stderr=subprocess.STDOUT, env=env), log, corpus, \
-        artifacts
+        artifacts, earlier
 
 
-def summary(target, status, log_path, corpus, artifacts, seconds):
+def summary(target, status, log_path, corpus, artifacts, earlier, seconds):
     text = open(log_path, "rb").read().decode("utf-8", "replace")
     statuses = [m for m in map(STATUS.match, text.splitlines()) if m]
     stats = dict(re.findall(r"^stat::(\w+):\s+(\d+)", text, re.M))
     sizes = [os.path.getsize(os.path.join(corpus, n)) for n in os.listdir(corpus)]
-    found = sorted(os.listdir(artifacts))
+    found = sorted(set(os.listdir(artifacts)) - earlier)
     lines = [f"fuzz: {target}: exit status {status}, {seconds:.0f} s"]
     inited = next((m for m in statuses if m.group(2) == "INITED"), None)
     if inited:
@@ -127,8 +128,9 @@ def summary(target, status, log_path, corpus, artifacts, seconds):
                      f"{stats.get('peak_rss_mb', '?')} MB")
     lines.append(f"fuzz: {target}: largest input kept in {corpus}: "
                  f"{max(sizes) if sizes else 0} bytes")
-    if found:
-        lines.append(f"fuzz: {target}: FAILED, inputs in {artifacts}: {' '.join(found)}")
+    if status != 0 or found:
+        lines.append(f"fuzz: {target}: FAILED, see {log_path}"
+                     + (f"; inputs in {artifacts}: {' '.join(found)}" if found else ""))
     return "\n".join(lines)
 
 
@@ -147,14 +149,14 @@ def main():
     ended = {}
     while len(ended) < len(runs):
         time.sleep(1)
-        for target, (proc, log, _, _) in runs.items():
+        for target, (proc, log, _, _, _) in runs.items():
             if target not in ended and proc.poll() is not None:
                 log.close()
                 ended[target] = time.monotonic() - began
-    reports = [summary(t, proc.returncode, log.name, corpus, artifacts, ended[t])
-               for t, (proc, log, corpus, artifacts) in runs.items()]
+    reports = [summary(t, proc.returncode, log.name, corpus, artifacts, earlier, ended[t])
+               for t, (proc, log, corpus, artifacts, earlier) in runs.items()]
     print("\n".join(reports))
-    failed = any(proc.returncode != 0 for proc, _, _, _ in runs.values())
+    failed = any(proc.returncode != 0 for proc, *_ in runs.values())
     return 1 if failed else 0
 
 
