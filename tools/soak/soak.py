@@ -88,28 +88,36 @@ def main():
         seed += 1
 
     totals = dict.fromkeys(FIELDS, 0)
-    failures, peak, done = [], 0, 0
+    failures, peak, done, interrupted = [], 0, 0, False
     started = time.monotonic()
     with open(args.log, "w", encoding="utf-8") as log, \
             ThreadPoolExecutor(max_workers=args.jobs) as pool:
         futures = [pool.submit(run_one, args.monkey, games, s, args.timeout) for s, games in runs]
-        for future in as_completed(futures):
-            seed, games, why, counts, rss, text = future.result()
-            done += 1
-            peak = max(peak, rss)
-            if counts:
-                for k in FIELDS:
-                    totals[k] += counts[k]
-            if why:
-                failures.append((seed, games))
-                log.write(f"--- seed {seed}, {games} games: {why}\n{text}\n")
-                log.flush()
-            if done % max(1, len(runs) // 20) == 0 or done == len(runs):
-                print(f"soak: {done}/{len(runs)} runs, {totals['games']} games, "
-                      f"{len(failures)} failed, {time.monotonic() - started:.0f} s", flush=True)
+        try:
+            for future in as_completed(futures):
+                seed, games, why, counts, rss, text = future.result()
+                done += 1
+                peak = max(peak, rss)
+                if counts:
+                    for k in FIELDS:
+                        totals[k] += counts[k]
+                if why:
+                    failures.append((seed, games))
+                    log.write(f"--- seed {seed}, {games} games: {why}\n{text}\n")
+                    log.flush()
+                if done % max(1, len(runs) // 20) == 0 or done == len(runs):
+                    print(f"soak: {done}/{len(runs)} runs, {totals['games']} games, "
+                          f"{len(failures)} failed, {time.monotonic() - started:.0f} s", flush=True)
+        except KeyboardInterrupt:
+            # Ctrl-C has ended the runs under way (they share the terminal's process group);
+            # the runs not started yet are dropped, and the summary covers the finished ones.
+            interrupted = True
+            for future in futures:
+                future.cancel()
         elapsed = time.monotonic() - started
         summary = (
-            f"soak: {totals['games']} games in {len(runs)} runs of up to {args.per_run} "
+            (f"soak: interrupted after {done} of {len(runs)} runs\n" if interrupted else "") +
+            f"soak: {totals['games']} games in {done} runs of up to {args.per_run} "
             f"(seeds {runs[0][0]}-{runs[-1][0]}), {args.jobs} at a time, {elapsed:.0f} s\n"
             f"soak: {totals['events']} events; {totals['player_words']} player's words, "
             f"{totals['computer_words']} computer's words, {totals['refused_words']} refused\n"
@@ -124,7 +132,7 @@ def main():
                if failures else "") + "\n")
         log.write(summary)
     sys.stdout.write(summary)
-    return 1 if failures else 0
+    return 130 if interrupted else 1 if failures else 0
 
 
 if __name__ == "__main__":
