@@ -30,17 +30,21 @@ void TForm1::FormKeyDown(int key) { asOneStep(*this, [&] { keyDown(key); }); }
 void TForm1::FormKeyPress(unsigned char ch) { asOneStep(*this, [&] { keyPress(ch); }); }
 void TForm1::FormMouseDown(int x, int y) { asOneStep(*this, [&] { mouseDown(x, y); }); }
 
+// Creation and close are events like the others: a failed creation leaves the state as it
+// was (and the program's start-up then ends it), a failed close is reported like any event.
 void TForm1::FormCreate() {
-  State.CalibrationDone = false;
-  // The font (fixed pitch, Cyrillic) is the canvas's own; creation sets its colours.
-  canvas().setFontColor(colors::White);
-  canvas().setBrushColor(colors::Navy);
-  State.BoardRowOffset = -1;
-  State.BoardColOffset = 3;
-  State.Level = "5";
-  zur39();
+  asOneStep(*this, [&] {
+    State.CalibrationDone = false;
+    // The font (fixed pitch, Cyrillic) is the canvas's own; creation sets its colours.
+    canvas().setFontColor(colors::White);
+    canvas().setBrushColor(colors::Navy);
+    State.BoardRowOffset = -1;
+    State.BoardColOffset = 3;
+    State.Level = "5";
+    zur39();
+  });
 }
 
-void TForm1::FormClose() { State.WordListFile.close(); }
+void TForm1::FormClose() { asOneStep(*this, [&] { State.WordListFile.close(); }); }
 
 }  // namespace zurvo

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <exception>
+#include <cstdlib>
 #include <string>
 
 #include "app/TForm1.h"
@@ -27,17 +27,15 @@ int main() {
   SDL_Window* window = mainWindow.window;
 
   {
-    sdl::SdlCanvas canvas(font, window);
+    // The window's services and the main window's creation belong to the start-up: a failure
+    // in any of them ends the program with the start-up's one line and status 1.
+    sdl::SdlCanvas canvas = sdl::startUpStep([&] { return sdl::SdlCanvas(font, window); });
     sdl::LocalClock clock;
-    sdl::StdRandom random;
+    sdl::StdRandom random = sdl::startUpStep([] { return sdl::StdRandom(); });
     sdl::SdlBeeper beeper;
     sdl::SdlLifecycle lifecycle;
     TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
-    try {
-      Form1.FormCreate();
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "zurvo: error in FormCreate: %s\n", e.what());
-    }
+    sdl::startUpStep([&] { Form1.FormCreate(); });
     // A word list the game cannot use, or one with lines that are no word, is told once, with
     // the folder it was looked for in; the message panel tells the player.
     if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty()) {
@@ -52,8 +50,11 @@ int main() {
     sdl::runEventLoop(Form1, canvas, lifecycle, mainWindow.scale);
   }
 
-  // The window is closed, or Esc outside a move asked for the end: the program ends.
+  // The window is closed, or Esc outside a move asked for the end: the program ends. The
+  // window goes with the connection to the display; SDL's own teardown is left out, since on
+  // X11 it can still send a request to the window it has just destroyed, and the X error
+  // that follows would end the program with status 1 after a clean close.
   TTF_CloseFont(font);
-  SDL_DestroyWindow(window);
-  return 0;
+  std::fflush(nullptr);
+  std::_Exit(0);
 }

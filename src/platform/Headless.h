@@ -19,6 +19,7 @@ class NullCanvas : public Canvas {
   void line(int, int, int, int) override {}
   void rectangle(int, int, int, int) override {}
   void present() override {}
+  void keepInput() override {}
 };
 
 class FixedClock : public Clock {

@@ -41,7 +41,9 @@ class Canvas {
   virtual void setBrushColor(Color c) = 0;
   virtual void setPenColor(Color c) = 0;
   // Draws Windows-1251 text with the top left corner of its first character at (x, y).
-  // Every character cell (CharWidth × LineHeight) is filled with the brush colour first.
+  // Every character cell is filled with the brush colour first: CharWidth wide and as tall as
+  // the font, at most LineHeight - 1 rows, so that the last row of a text line keeps what it
+  // shows (the frame and grid lines run there).
   virtual void textOut(int x, int y, std::string_view cp1251) = 0;
   // A one-pixel line from (x1, y1) to (x2, y2), both ends included, in the pen colour.
   virtual void line(int x1, int y1, int x2, int y2) = 0;
@@ -51,9 +53,16 @@ class Canvas {
   // Called while the game is busy (a pause, the calibration, the computer's turn): whatever
   // the drawing since the last call changed on the picture reaches the screen now, and the
   // window keeps answering the desktop. Cheap when nothing changed. Keys and clicks that
-  // arrived meanwhile are dropped, never handled later; a close request makes
-  // Lifecycle::ending() true.
+  // arrived meanwhile are dropped, never handled later (but see keepInput()); a close request
+  // makes Lifecycle::ending() true.
   virtual void present() = 0;
+  // Called while the game is busy, once the screen already invites the player's next move
+  // (the pause that keeps the computer's move on view): keys and clicks that arrive from this
+  // call until the running handler returns are kept, and handled in order, each as its own
+  // event, as soon as that handler has returned. Input that arrived before the call is still
+  // dropped. The next handler starts dropping again. A close request still ends the program,
+  // and kept input is then dropped.
+  virtual void keepInput() = 0;
 };
 
 class Clock {

@@ -43,6 +43,8 @@ void TForm1::zur000() {
 
   c.setFontColor(colors::White);
   c.setBrushColor(colors::Navy);
+  // The hint invites the next move: keys and clicks from now on act once the pause is over.
+  c.keepInput();
   pause(1.5);
 }
 

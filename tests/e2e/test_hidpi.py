@@ -1,5 +1,6 @@
 """A high-density desktop (the X resource Xft.dpi at 192): the game's window is enlarged twice,
-pixel for pixel, and clicks hit the same targets as on a plain desktop."""
+pixel for pixel, and clicks hit the same targets as on a plain desktop. Enlarged, the window
+still has to fit the screen: where it would not, it stays plain."""
 
 import os
 import subprocess
@@ -69,6 +70,32 @@ class HighDensity(unittest.TestCase):
             g.wait_for_screen(lambda s, g=g: g.cursor_cell(s) == (3, 3), "the cursor at (3, 3)")
             g.wait_for_screen(lambda s, g=g: level(g, s) != five, "the level 4 in the legend")
         self.assert_same_picture("after a click on a cell and on the Level box")
+
+
+class FitsTheScreen(unittest.TestCase):
+    """GDK_SCALE=2 on screens of two sizes: the window opens at the largest factor that fits."""
+
+    CASES = [
+        # (screen, factor): at (192, 122), 880 × 1100 runs past a 1024-row screen.
+        ("1280x1024x24", 1),
+        ("2048x1536x24", 2),
+    ]
+
+    def test_the_factor_follows_the_screen(self):
+        with tempfile.TemporaryDirectory() as folder:
+            words = os.path.join(folder, "ZURVOD.TXT")
+            write_word_list(words)
+            for screen, factor in self.CASES:
+                with self.subTest(screen=screen), e2e.Xvfb(size=screen) as xvfb, \
+                        e2e.Game(xvfb, word_list=words, env={"GDK_SCALE": "2"},
+                                 scale=factor) as g:
+                    g.find_window()
+                    self.assertEqual(g.geometry(), (192, 122, 440 * factor, 550 * factor))
+                    # Clicks map back by the factor chosen: board cell (3, 3) takes the cursor.
+                    g.wait_for_input()
+                    g.click(6 * 11 + 5, 2 * 22 + 11)
+                    g.wait_for_screen(lambda s, g=g: g.cursor_cell(s) == (3, 3),
+                                      "the cursor at (3, 3)")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,13 @@
 """Input as players make it: what happens to keys, clicks and a close request while the game is
-busy (the computer's turn, a pause), physical keys on a Russian and a Dvorak layout, the keypad
-and a held arrow key.
+busy (dropped while a word is checked and the computer searches, kept during the pause that
+shows its move), physical keys on a Russian and a Dvorak layout, the keypad and a held arrow key.
 
 The word list is the one of the whole-game test (test_gameplay.py): КОШКА in row 4, СОК is the
 player's word and the computer answers with ША. Input is sent during a busy period with the game
 held (SIGSTOP), so that it surely arrives while the game is busy, however slow the machine.
 """
+
+import time
 
 import test_gameplay
 import zurvo_e2e as e2e
@@ -51,10 +53,12 @@ class Input(test_gameplay.ScriptedGameTest):
         self.game.key("Down", "Right", "c", "Return", "Down", "Return", "Left", "Return", "Return")
 
     def held_in_the_computers_move(self):
-        """Waits for the computer's move on view (its new letter purple, the pause running) and
-        holds the game there; fails if the pause ended before the game could be held."""
+        """Waits for the computer's move on view (ША in its column, its new letter А purple at
+        (3, 4), the pause running) and holds the game there; fails if the pause ended before
+        the game could be held. (The placed С is purple too while the word is checked.)"""
         g = self.game
-        purple = lambda s: e2e.PURPLE in s.colors(55, 22, 5 * CHAR_W, 5 * LINE_H)
+        purple = lambda s: (brush_of(s, *cell_xy(3, 4)) == e2e.PURPLE
+                            and e2e.WHITE in s.colors(363, 44, 2 * CHAR_W, LINE_H - 1))
         g.wait_for_screen(purple, "the computer's move")
         held = g.held()
         held.__enter__()
@@ -65,27 +69,63 @@ class Input(test_gameplay.ScriptedGameTest):
 
     # --- busy periods -------------------------------------------------------------------------
 
-    def test_esc_and_new_during_the_computers_turn_change_nothing(self):
+    def held_in_the_turn_before_the_move(self):
+        """Watches the game, held for each look, until СОК stands in the player's column and the
+        computer's column is still empty (the word check's last pause, then the search), and
+        holds it there."""
+        g = self.game
+
+        def checked(s):
+            return (e2e.WHITE in s.colors(242, 44, 3 * CHAR_W, LINE_H - 1)
+                    and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY})
+        held = g.held()
+        deadline = time.monotonic() + e2e.START_TIMEOUT
+        while True:
+            held.__enter__()
+            if checked(g.screenshot()):
+                return held
+            held.__exit__(None, None, None)
+            if time.monotonic() > deadline:
+                self.fail("the accepted word was never seen before the computer's move")
+            time.sleep(0.02)
+
+    def test_input_before_the_move_is_dropped_and_during_its_pause_kept(self):
+        g = self.game
+        self.hand_in_sok()
+        # Sent while the accepted word is on view: handled, they would end the program, start
+        # a new game and move the cursor down.
+        held = self.held_in_the_turn_before_the_move()
+        try:
+            g.key("Escape")
+            g.click(40, 185)  # the New box
+            g.key("Down")
+        finally:
+            held.__exit__(None, None, None)
+        # The computer's move on view, with the arrows hint: keys typed now act once it ends.
+        held = self.held_in_the_computers_move()
+        try:
+            g.key("Right", "Right")
+        finally:
+            held.__exit__(None, None, None)
+        # The turn ended as it would have (the computer's А plain on the board, no new game,
+        # the program running), then the two arrows moved the cursor from (4, 2).
+        self.wait_for_cursor((4, 4), "the cursor two cells right of (4, 2)")
+        shot = self.wait_for_board([EMPTY, " СА  ", "КОШКА", EMPTY, EMPTY], "the computer's ША")
+        self.assertEqual(brush_of(shot, *cell_xy(3, 4)), e2e.TEAL)
+        self.assertTrue(g.running(), "Esc sent before the computer's move ended the game")
+        # Nothing else was kept: a key now moves the cursor exactly one step.
+        g.key("Up")
+        self.wait_for_cursor((3, 4), "the cursor one row up")
+
+    def test_a_click_during_the_moves_pause_acts_after_it(self):
         g = self.game
         self.hand_in_sok()
         held = self.held_in_the_computers_move()
         try:
-            g.key("Escape")
-            g.click(40, 185)  # the New box
-            g.key("Right", "Right")
+            g.click(33 + 5, 286 + 10)  # А on the alphabet
         finally:
             held.__exit__(None, None, None)
-        # The turn ends as it would have: the computer's А plain on the board, the game going on.
-        shot = self.wait_for_board([EMPTY, " СА  ", "КОШКА", EMPTY, EMPTY], "the computer's ША")
-        self.game.wait_for_screen(lambda s: brush_of(s, *cell_xy(3, 4)) == e2e.TEAL,
-                                  "the end of the computer's turn")
-        self.assertTrue(g.running(), "Esc sent during the computer's turn ended the game")
-        self.assertEqual(self.cursor(), (4, 2), "keys typed during the turn moved the cursor")
-        # A key right after the turn acts: exactly one step.
-        g.key("Up")
-        self.wait_for_cursor((3, 2), "the cursor one row up")
-        shot = self.game.screenshot()
-        self.assertEqual(self.row(shot, 3), " СА  ", "the game was restarted by the click on New")
+        g.wait_for_screen(lambda s: brush_of(s, 33, 286) == e2e.PURPLE, "А marked after the pause")
 
     def test_closing_during_a_pause_ends_the_program(self):
         g = self.game

@@ -6,7 +6,8 @@ import unittest
 
 import zurvo_e2e as e2e
 
-CW, LH = 11, 22  # a character cell
+CW, LH = 11, 22  # the character grid
+CH = LH - 1  # a character cell: the font's height, the grid's last row left as it was
 
 # Every frame line of the legend, the alphabet and the message panel, as (x1, y1, x2, y2).
 FRAME_LINES = (
@@ -92,7 +93,9 @@ class FirstScreen(unittest.TestCase):
             for c in range(2, 7):
                 x, y = self.cell(r, c)
                 expected = e2e.GREEN if (r, c) == (2, 2) else e2e.TEAL
-                self.assertEqual(self.shot.colors(x, y, CW, LH), {expected}, (r, c))
+                self.assertEqual(self.shot.colors(x, y, CW, CH), {expected}, (r, c))
+                # Each row of the field keeps the navy background in the grid's last row.
+                self.assertEqual(self.shot.colors(x, y + CH, CW, 1), {e2e.NAVY}, (r, c))
         self.assertEqual(self.cell(2, 2), (55, 22))
 
     def test_start_word_stands_in_row_4_white_on_teal(self):
@@ -106,11 +109,11 @@ class FirstScreen(unittest.TestCase):
         alphabet = {}
         for k in range(32):
             x, y = 33 + 22 * (k % 8), 286 + 22 * (k // 8)
-            alphabet[chr(ord("А") + k)] = self.shot.ink(x, y, e2e.WHITE, e2e.NAVY)
+            alphabet[chr(ord("А") + k)] = self.shot.ink(x, y, e2e.WHITE, e2e.NAVY, h=CH)
         word = ""
         for c in range(2, 7):
             x, y = self.cell(4, c)
-            ink = self.shot.ink(x, y, e2e.WHITE, e2e.TEAL)
+            ink = self.shot.ink(x, y, e2e.WHITE, e2e.TEAL, h=CH)
             self.assertNotIn(None, ink, f"cell (4, {c}) is not white on teal")
             letters = [l for l, glyph in alphabet.items() if same_glyph(glyph, ink)]
             self.assertEqual(len(letters), 1, f"cell (4, {c}) matches {letters}")
@@ -135,8 +138,8 @@ class FirstScreen(unittest.TestCase):
         for x, y, chars in [(11, 176, 19), (11, 220, 19), (22, 286, 17), (22, 352, 17),
                             (33, 440, 26), (33, 462, 26), (33, 484, 26)]:
             self.assertTrue(has_ink(self.shot, x, y, chars), (x, y))
-        # The version line's cells reach one pixel past the window's bottom edge.
-        self.assertTrue(has_ink(self.shot, 108, 529, 11, h=LH - 1))
+        # The version line's cells end at the window's bottom edge.
+        self.assertTrue(has_ink(self.shot, 108, 529, 11, h=CH))
 
 
 class WithoutWordList(unittest.TestCase):

@@ -292,7 +292,9 @@ class Game:
     def wait_for_input(self, timeout=START_TIMEOUT):
         """Waits until the game takes keys again: input sent while it is busy (the calibration,
         a pause, the computer's turn) is dropped. An arrow key is pressed until the cursor
-        moves, then the opposite one puts it back."""
+        moves, then the opposite one puts it back. Keys pressed while the computer's move is on
+        view are kept and all act once its pause ends, so the cursor may have gone further:
+        it is taken back as far as it went, once it has settled."""
         start = self.wait_for_screen(self.cursor_cell, "the cursor", timeout)
         row, col = self.cursor_cell(start)
         there, back = ("Right", "Left") if col < 6 else ("Left", "Right")
@@ -306,7 +308,13 @@ class Game:
             except AssertionError:
                 if time.monotonic() > deadline:
                     raise AssertionError(f"the game took no key within {timeout} s") from None
-        self.key(back)
+
+        def settled():
+            first = self.cursor_cell(self.screenshot())
+            time.sleep(0.3)
+            return first if self.cursor_cell(self.screenshot()) == first else None
+        moved = wait_until(settled, "the cursor to settle")
+        self.key(*[back] * abs(moved[1] - col))
         self.wait_for_screen(lambda s: self.cursor_cell(s) == (row, col), "the cursor back")
 
     def keycodes(self, *strokes):

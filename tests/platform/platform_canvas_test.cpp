@@ -72,19 +72,37 @@ TEST_F(CanvasTest, PictureStartsNavy) {
   EXPECT_EQ(colorsIn(0, 0, ClientWidth, ClientHeight), std::set{rgb(colors::Navy)});
 }
 
+// A character cell is as tall as the font, 21 rows at most: the last row of the text line
+// keeps what it showed, as the frame and grid lines that run there.
+constexpr int CellHeight = LineHeight - 1;
+
 TEST_F(CanvasTest, TextFillsEveryCellWithTheBrushAndDrawsTheGlyphInTheFontColour) {
+  canvas.setPenColor(colors::White);
+  canvas.line(55, 66 + CellHeight, 87, 66 + CellHeight);
   canvas.setFontColor(colors::Yellow);
   canvas.setBrushColor(colors::Teal);
   canvas.textOut(55, 66, " "_w + "Н"_w + " ");
   // The blanks are plain brush; the letter's cell has pure font-colour pixels (its stems).
-  EXPECT_EQ(colorsIn(55, 66, CharWidth, LineHeight), std::set{rgb(colors::Teal)});
-  EXPECT_EQ(colorsIn(77, 66, CharWidth, LineHeight), std::set{rgb(colors::Teal)});
-  EXPECT_GT(countOf(colors::Yellow, 66, 66, CharWidth, LineHeight), 10);
+  EXPECT_EQ(colorsIn(55, 66, CharWidth, CellHeight), std::set{rgb(colors::Teal)});
+  EXPECT_EQ(colorsIn(77, 66, CharWidth, CellHeight), std::set{rgb(colors::Teal)});
+  EXPECT_GT(countOf(colors::Yellow, 66, 66, CharWidth, CellHeight), 10);
+  // The line under the cells is whole.
+  EXPECT_EQ(colorsIn(55, 66 + CellHeight, 33, 1), std::set{rgb(colors::White)});
   // Nothing outside the three cells changed.
   EXPECT_EQ(colorsIn(44, 66, 11, 22), std::set{rgb(colors::Navy)});
   EXPECT_EQ(colorsIn(88, 66, 11, 22), std::set{rgb(colors::Navy)});
   EXPECT_EQ(colorsIn(55, 44, 33, 22), std::set{rgb(colors::Navy)});
   EXPECT_EQ(colorsIn(55, 88, 33, 22), std::set{rgb(colors::Navy)});
+}
+
+TEST_F(CanvasTest, ACellIsTheFontsHeightAtMostOneRowShortOfALine) {
+  EXPECT_EQ(std::min(TTF_FontHeight(font_), CellHeight), CellHeight);
+  // A single character (drawn from the cell cache) and a text leave the same last row alone.
+  canvas.setBrushColor(colors::Green);
+  canvas.textOut(0, 0, "*");
+  canvas.textOut(22, 0, "**");
+  EXPECT_EQ(colorsIn(0, CellHeight, 44, 1), std::set{rgb(colors::Navy)});
+  EXPECT_EQ(countOf(colors::Green, 0, 0, 11, CellHeight), countOf(colors::Green, 22, 0, 11, CellHeight));
 }
 
 TEST_F(CanvasTest, TextOverCoversWhatWasThere) {
@@ -134,7 +152,7 @@ TEST_F(CanvasTest, EveryCapitalHasAGlyphOfItsOwn) {
 TEST_F(CanvasTest, ControlAndUnassignedBytesDrawBlankCells) {
   canvas.setBrushColor(colors::Black);
   canvas.textOut(0, 0, std::string("\x01\x1A\x98", 3));
-  EXPECT_EQ(colorsIn(0, 0, 33, 22), std::set{rgb(colors::Black)});
+  EXPECT_EQ(colorsIn(0, 0, 33, CellHeight), std::set{rgb(colors::Black)});
 }
 
 TEST_F(CanvasTest, TextReachingPastThePictureIsClipped) {

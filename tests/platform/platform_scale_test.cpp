@@ -47,5 +47,42 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"GdkScaleHuge", "100", "", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The window of 440 × 550 at (192, 122), enlarged no more than the screen's free area allows.
+struct FitCase {
+  const char* name;
+  int wanted;
+  ScreenArea usable;
+  int scale;
+  friend void PrintTo(const FitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class DesktopScaleFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(DesktopScaleFit, TakesTheLargestFactorThatFits) {
+  EXPECT_EQ(fittingScale(GetParam().wanted, 192, 122, 440, 550, GetParam().usable),
+            GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DesktopScaleFit,
+    ::testing::Values(
+        FitCase{"PlainStaysPlainOnATinyScreen", 1, {0, 0, 640, 480}, 1},
+        FitCase{"TwoOn1280x1024IsTooTall", 2, {0, 0, 1280, 1024}, 1},
+        FitCase{"TwoOn2048x1536", 2, {0, 0, 2048, 1536}, 2},
+        // Exactly to the edge fits; one pixel less does not.
+        FitCase{"TwoToTheLastRow", 2, {0, 0, 1072, 1222}, 2},
+        FitCase{"TwoOneRowShort", 2, {0, 0, 1072, 1221}, 1},
+        FitCase{"TwoOneColumnShort", 2, {0, 0, 1071, 1222}, 1},
+        // A panel along the bottom takes rows the window would need.
+        FitCase{"PanelAtTheBottom", 2, {0, 0, 2560, 1200}, 1},
+        FitCase{"ThreeFallsToTwo", 3, {0, 0, 2560, 1440}, 2},
+        FitCase{"ThreeOn4k", 3, {0, 0, 3840, 2160}, 3},
+        // The window's corner outside the free area (a panel at the top): nothing larger fits.
+        FitCase{"CornerUnderATopPanel", 2, {0, 130, 3840, 2030}, 1},
+        // A second screen to the right: its free area does not hold the corner at (192, 122).
+        FitCase{"AreaOfAnotherScreen", 2, {2048, 0, 2048, 1536}, 1},
+        FitCase{"HugeFactorNoOverflow", 8, {0, 0, 2048, 1536}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zurvo::sdl

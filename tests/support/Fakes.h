@@ -76,6 +76,7 @@ class RecordingCanvas : public Canvas {
     ops.push_back({DrawOp::Present, 0, 0, {}, font_, brush_, pen_, {}});
     if (onPresent) onPresent(presents);
   }
+  void keepInput() override { keepInputAt.push_back(ops.size()); }
 
   // What the screen shows at pixel (x, y), the origin of a character; a blank on navy where
   // nothing was drawn (the window background).
@@ -109,6 +110,7 @@ class RecordingCanvas : public Canvas {
     ops.clear();
     stars = 0;
     presents = 0;
+    keepInputAt.clear();
   }
 
   Color fontColor() const { return font_; }
@@ -121,6 +123,8 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawOp> ops;
   int stars = 0;
   int presents = 0;
+  // For each keepInput() call, the number of drawing calls made before it.
+  std::vector<std::size_t> keepInputAt;
   // Called with the count of presents so far: what the desktop does while the game is busy.
   std::function<void(int)> onPresent;
 

@@ -244,5 +244,46 @@ TEST(TurnFlow, NewGamePausesWithDivisorTwo) {
   EXPECT_EQ(starsBetween(c, welcome, static_cast<int>(c.ops.size())), StarsAt2);
 }
 
+// Input is kept (handled once the handler returns) only from the moment the computer's move is
+// on view with the arrows hint: never during the word check's pauses, the search, a refusal or
+// the end of a game without a move.
+struct KeepCase {
+  const char* name;
+  std::vector<const char*> head;  // the word list's first lines
+  bool answered;                  // the computer plays a move
+};
+
+class TurnFlowKeepsInput : public ::testing::TestWithParam<KeepCase> {};
+
+TEST_P(TurnFlowKeepsInput, OnlyWhileTheComputersMoveIsOnView) {
+  const KeepCase& k = GetParam();
+  PlayerGame g("КОШКА", k.head);
+  traceSOK(g);
+  g.win.canvas.clearLog();
+  g.confirm(4, 2);
+  const auto& c = g.win.canvas;
+  if (!k.answered) {
+    EXPECT_TRUE(c.keepInputAt.empty());
+    return;
+  }
+  ASSERT_EQ(c.keepInputAt.size(), 1u);
+  const int kept = static_cast<int>(c.keepInputAt[0]);
+  // After the hint and the word's highlight, after the last progress mark of the search; only
+  // the pause of the move on view (divisor 1.5: 17 stars) comes after it.
+  const int hint = firstDrawing(c, 33, 440, msg::arrowsHint().line1);
+  ASSERT_GE(hint, 0);
+  EXPECT_LT(hint, kept);
+  for (int i = kept; i < static_cast<int>(c.ops.size()); ++i)
+    EXPECT_NE(c.ops[static_cast<std::size_t>(i)].y, 396) << "a progress mark after the call";
+  EXPECT_EQ(c.ops[static_cast<std::size_t>(kept - 1)].brush, colors::Purple);
+  EXPECT_EQ(starsBetween(c, kept, static_cast<int>(c.ops.size())), 17);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, TurnFlowKeepsInput,
+                         ::testing::Values(KeepCase{"Answered", {"СОК", "ША"}, true},
+                                           KeepCase{"NoMove", {"СОК"}, false},
+                                           KeepCase{"Refused", {"СОКИ", "ША"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zurvo

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,8 +13,10 @@
 
 #include "platform/Encoding.h"
 
-// The reviewed roots of obscene words and slurs, shared with the generator.
+// The reviewed roots of obscene words and slurs, and the reviewed words that must be in the
+// list, shared with the generator.
 #define ZURVO_BLOCKED_ROOTS ZURVO_DATA_DIR "/../tools/wordlist/blocked-roots.txt"
+#define ZURVO_WORDS_IN ZURVO_DATA_DIR "/../tools/wordlist/words-in.txt"
 
 namespace zurvo {
 namespace {
@@ -68,8 +71,8 @@ class WordListData : public ::testing::Test {
   static const std::vector<std::string>& lines() { return *lines_; }
   static bool has(std::string_view utf8) { return words_->count(w(utf8)) > 0; }
   // The line of a word (1-based), 0 if it is not in the list.
-  static std::size_t lineOf(std::string_view utf8) {
-    const std::string word = w(utf8);
+  static std::size_t lineOf(std::string_view utf8) { return lineOfBytes(w(utf8)); }
+  static std::size_t lineOfBytes(const std::string& word) {
     for (std::size_t i = 0; i < lines().size(); ++i) {
       if (lines()[i] == word) return i + 1;
     }
@@ -252,8 +255,13 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
       // plural forms of nouns that have a singular
       "ТАПОЧКИ", "КЛИПСЫ", "ТЕФТЕЛИ", "МОЗГИ", "КАДРЫ", "ПЛЕЧИ", "ДЕТИ", "ЛЮДИ", "ГЛАЗА",
       "РОДИТЕЛИ",
+      // ... also where the analyser does not know the plural (КРОАТ is in the list)
+      "КРОАТЫ", "КАСТАНЬЕТКИ", "ЧУНЬКИ",
       // surnames, literary characters and other proper names
-      "ПЛЮШКИН", "ХЛЕСТАКОВ", "ТОРГСИН", "МОСКВА", "ИВАН", "БЕРЛИН", "ГАМЛЕТ",
+      "ПЛЮШКИН", "ХЛЕСТАКОВ", "ТОРГСИН", "МОСКВА", "ИВАН", "БЕРЛИН", "ГАМЛЕТ", "МАРГО", "МИРОН",
+      "КАБУЛ", "ВЯТКА", "СЕЛЕНГА", "АЛЛАХ", "ЕВРОВИДЕНИЕ",
+      // brands
+      "ПЕПСИ", "ВОЛГА", "КОЛЬТ", "МЕРСЕДЕС", "ТОЙОТА", "КАДИЛЛАК", "БОРЖОМИ", "ТВИТТЕР",
       // names and case forms that a dictionary lists as common nouns
       "ТЕХАС", "ДЖЕЙК", "ТРАМП", "СНИМКА", "СТАВОК",
       // adjectives and participles
@@ -265,7 +273,8 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
 TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
   // Everyday nouns whose forms are frequent but that once ranked low.
   for (const char* word : {"МЕСЯЦ", "ТАЙГА", "ШАКАЛ", "МЕТЛА", "ВЕНОК", "РУЛОН", "ЗЕФИР", "ЧАСЫ",
-                           "ОЧКИ", "ОФИС", "ДУХИ"}) {
+                           "ОЧКИ", "ОФИС", "ДУХИ", "ПАНДА", "КОАЛА", "ВЕНИК", "ЕНОТ", "ТЕПЛО",
+                           "ДОБРО", "ГОРЕ", "ЧАТ", "ДРОН", "СЕЛФИ", "ГОНГ", "УЛЕЙ"}) {
     const std::size_t line = lineOf(word);
     EXPECT_GE(line, 1u) << word;
     EXPECT_LE(line, computerLimit(w(word).size())) << word;
@@ -273,7 +282,8 @@ TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
   // Words hardly anybody uses: not where the computer plays them (two to four
   // letters are then not in the list at all).
   for (const char* word : {"ГНУ", "ЯМБ", "НУТ", "ТУФ", "АКР", "ЙОТА", "ПЯДЬ", "ТУШЕ", "КЮРЕ", "ГЕРР",
-                           "ГУМНО", "ДЫШЛО", "КАТОД", "ОЛИФА", "ГОПАК", "ГРОЗД", "ГОБОЙ"}) {
+                           "ГУМНО", "ДЫШЛО", "КАТОД", "ОЛИФА", "ГОПАК", "ГРОЗД", "ГОБОЙ", "ЧЕЛО",
+                           "УСТА", "ДУМКА", "ТРАНШ", "ВОЛХВ", "ХАЛИФ", "ЛИХВА", "КЛАДЬ"}) {
     const std::size_t line = lineOf(word);
     if (line != 0) {
       EXPECT_GT(line, computerLimit(w(word).size())) << word;
@@ -281,15 +291,44 @@ TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
   }
 }
 
-TEST_F(WordListData, WordsUnfitToOpenAGameArePlayableButNoStartWords) {
-  const char* const words[] = {
-      "ИДИОТ", "ДУРАК", "КАРГА", "ДЕВКА", "МОРДА",  // insults
-      "ЕВРЕЙ", "ЦЫГАН", "АЗИАТ", "НЕМЕЦ", "ТУРОК", "ПОЛЯК",  // ethnonyms
-      "РВОТА", "ЗАПОР", "АБОРТ", "РЕЗНЯ", "ПЫТКА",  // grim or bodily
-      "СТОЯК", "СОСКА", "КИСКА",  // a second, rude meaning
-      "ПЕПСИ",  // a brand
+TEST_F(WordListData, NewcomersOfEveryClassAreIn) {
+  const char* const expected[] = {
+      // nouns that another reading of the same spelling used to hide
+      "ТЕПЛО", "ДОБРО", "СОРОКА", "ГОРЕ", "ОБЪЕМ", "ПОДЪЕМ", "ДЕТСКАЯ",
+      // nouns of today the analyser does not know
+      "ЧАТ", "СМАЙЛИК", "СЕЛФИ", "ДРОН", "ПОДКАСТ", "ФЛЕШКА", "РОУТЕР", "СКРИНШОТ", "ХЭШТЕГ",
+      // plural-only nouns and plurals with a meaning of their own
+      "ДОСПЕХИ", "ОТРУБИ", "КУРАНТЫ", "НАРДЫ", "РАЗВАЛИНЫ",
+      // food
+      "ШАУРМА", "ХАЧАПУРИ", "ХИНКАЛИ", "ЛАТТЕ", "ПОПКОРН",
+      // ordinary words that contain a blocked root
+      "ХОХЛОМА", "ВЕЛОСИПЕДИК", "КУРВИМЕТР", "ПЕДИКЮР",
   };
-  for (const char* word : words) {
+  for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
+}
+
+TEST_F(WordListData, UnwelcomeWordsAreNeverTheComputers) {
+  // Insults that read as aimed at the player, sensitive words, words with a rude second
+  // meaning, bodily, grim and drug words: the player may still play those of five letters
+  // and more, the computer never does.
+  for (const char* word : {"ИДИОТ", "ДУРАК", "КАРГА", "ДЕВКА", "МОРДА", "КОЗЕЛ", "ЖУЛИК", "ЕВРЕЙ",
+                           "ЦЫГАН", "НЕМЕЦ", "РВОТА", "ЗАПОР", "АБОРТ", "ПЫТКА", "СТОЯК", "СОСКА",
+                           "КИСКА", "ГАШИШ", "ОПИУМ"}) {
+    const std::size_t line = lineOf(word);
+    EXPECT_NE(line, 0u) << word << " stays playable";
+    EXPECT_GT(line, kLimit5) << word;
+  }
+  // A word of two to four letters can only stand where the computer plays it, so such a
+  // word is not in the list at all.
+  for (const char* word : {"ГАД", "ХАМ", "ТРУС", "ЛЖЕЦ", "БАБА", "РЫЛО", "ГНОЙ", "ВОНЬ", "ЧЕРТ"}) {
+    EXPECT_FALSE(has(word)) << word;
+  }
+}
+
+TEST_F(WordListData, PoorOpenersAreNoStartWords) {
+  // Greek letters, underwear, manure, a blood clot, a drug slang word...: the computer may
+  // play them, but a game never opens with them.
+  for (const char* word : {"АЛЬФА", "ОМЕГА", "ГАММА", "ТРУСЫ", "НАВОЗ", "ТРОМБ", "ГЕТТО", "ДЕТКА"}) {
     const std::size_t line = lineOf(word);
     EXPECT_NE(line, 0u) << word << " stays playable";
     EXPECT_TRUE(line < kStartFirst || line > kStartLast) << word << " on line " << line;
@@ -332,6 +371,52 @@ BlockedRoots readBlockedRoots() {
   return out;
 }
 
+// words-in.txt: '#' starts a comment, "[name]" a section; words in small letters, UTF-8,
+// ё written as ё or е. Returns each section's words as Windows-1251 capitals.
+std::map<std::string, std::vector<std::string>> readWordsIn() {
+  std::map<std::string, std::vector<std::string>> sections;
+  std::ifstream in(ZURVO_WORDS_IN);
+  std::string line;
+  std::vector<std::string>* current = nullptr;
+  while (std::getline(in, line)) {
+    line = line.substr(0, line.find('#'));
+    if (!line.empty() && line[0] == '[') {
+      current = &sections[line.substr(1, line.find(']') - 1)];
+      continue;
+    }
+    std::string word;
+    for (char c : w(line) + ' ') {
+      unsigned char b = static_cast<unsigned char>(c);
+      if (b == ' ' || b == '\t' || b == '\r') {
+        if (!word.empty() && current) current->push_back(word);
+        word.clear();
+        continue;
+      }
+      if (b == 0xB8 || b == 0xA8) b = 0xC5;  // ё, Ё -> Е
+      if (b >= 0xE0) b -= 0x20;              // а..я -> А..Я
+      word += static_cast<char>(b);
+    }
+  }
+  return sections;
+}
+
+TEST_F(WordListData, EveryReviewedWordIsIn) {
+  const auto sections = readWordsIn();
+  for (const char* name : {"known", "homographs", "plurals", "modern", "food", "everyday", "child"}) {
+    ASSERT_TRUE(sections.count(name)) << "no section [" << name << "] in " << ZURVO_WORDS_IN;
+    EXPECT_FALSE(sections.at(name).empty()) << name;
+  }
+  for (const auto& [name, words] : sections) {
+    for (const std::string& word : words) EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
+  }
+  // A child's vocabulary is where the computer plays it.
+  for (const std::string& word : sections.at("child")) {
+    const std::size_t line = lineOfBytes(word);
+    EXPECT_GE(line, 1u) << cp1251ToUtf8(word);
+    EXPECT_LE(line, computerLimit(word.size())) << cp1251ToUtf8(word) << " on line " << line;
+  }
+}
+
 bool containsRoot(const std::string& word, const std::string& root) {
   if (!root.empty() && root[0] == '^') return word.compare(0, root.size() - 1, root, 1) == 0;
   return word.find(root) != std::string::npos;
@@ -370,7 +455,8 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"НЕБО", false},     {"ХЛЕБ", false},      {"КОЛЕБАНИЕ", false}, {"ДЕБАТЫ", false},
       {"ПЕДИКЮР", false},  {"ХАЧАПУРИ", false},  {"ДОЧУРКА", false},  {"ЛИХАЧ", false},
       {"ВИНЕГРЕТ", false}, {"ХОХЛАТКА", false},  {"ПУГОВНИК", false}, {"СУКНО", false},
-      {"СУЧОК", false},
+      {"СУЧОК", false},    {"ХОХЛОМА", false},   {"ВЕЛОСИПЕДИК", false}, {"КУРВИМЕТР", false},
+      {"ХОХЛЫ", true},     {"ПЕДИК", true},      {"КУРВА", true},
   };
   for (const auto& c : cases) EXPECT_EQ(isBlocked(c.word), c.blocked) << c.word;
   // Every reviewed exception does contain a root: a stale one would hide nothing.
@@ -379,6 +465,12 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
     for (const std::string& root : blocked.roots) hit = hit || containsRoot(word, root);
     EXPECT_TRUE(hit) << "an exception that contains no root";
   }
+}
+
+TEST_F(WordListData, EveryBlockedRootExceptionIsIn) {
+  const BlockedRoots blocked = readBlockedRoots();
+  ASSERT_FALSE(blocked.exceptions.empty());
+  for (const std::string& word : blocked.exceptions) EXPECT_TRUE(words_->count(word)) << cp1251ToUtf8(word);
 }
 
 }  // namespace

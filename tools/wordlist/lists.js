@@ -2,11 +2,50 @@
 // as е, the generator compares with ё written as е).
 //
 // Each list was made by reading the generated head of the file (lines
-// 1..2241, printed with `node make-wordlist.js --report`) and by reading the
-// nouns that the frequency list does not rank.
+// 1..2241, printed with `node make-wordlist.js --report`), by reading the
+// nouns that the frequency list does not rank, and by the coverage review of
+// the frequency lists' nouns.
 'use strict';
 
+const fs = require('fs');
+const path = require('path');
+
 const words = (s) => s.split(/\s+/).filter(Boolean);
+
+// A plain list file: '#' starts a comment, "[name]" starts a section; the
+// words of each section in the order of the file.
+function readSections(file) {
+  const sections = {};
+  let current = null;
+  for (const raw of fs.readFileSync(path.join(__dirname, file), 'utf8').split(/\r?\n/)) {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) continue;
+    const head = /^\[(.+)\]$/.exec(line);
+    if (head) {
+      current = head[1];
+      if (sections[current]) throw new Error(`${file}: section [${current}] twice`);
+      sections[current] = [];
+      continue;
+    }
+    if (!current) throw new Error(`${file}: words before the first section`);
+    sections[current].push(...words(line.toLowerCase()));
+  }
+  return sections;
+}
+
+// Reviewed words that must be in the file (words-in.txt, which the data test
+// reads too).
+const wordsIn = readSections('words-in.txt');
+const knownNouns = wordsIn.known;
+const keepHomographs = wordsIn.homographs;
+const pluralsOfTheirOwn = wordsIn.plurals;
+// Nouns that come in by review alone, whatever the sources and the analyser
+// say of them.
+const addedNouns = [...wordsIn.modern, ...wordsIn.food, ...wordsIn.everyday];
+const childNouns = wordsIn.child;
+
+// Frequency-list nouns reviewed and left out, by reason (coverage-review.txt).
+const coverageReview = readSections('coverage-review.txt');
 
 // Never in the file: obscene and vulgar words, slurs and insults aimed at a
 // group of people (their families go by blocked-roots.txt).
@@ -28,10 +67,13 @@ const notNouns = words(`
   планет маргарит
 `);
 
-// Never in the file: surnames of literary characters and other proper names
-// that the sources list as common nouns.
+// Never in the file: surnames of literary characters, brands, places and other
+// proper names that the sources list as common nouns.
 const names = words(`
   плюшкин ноздрев молчалин хлестаков торгсин рабкрин муромец
+  пепси волга кольт мерседес тойота фольксваген шкода кадиллак мартини нарзан боржоми
+  евровидение аллах морфей юпитер
+  марго мирон катенька казимир ланка вятка кабул винница йоркшир селенга чернобыль
 `);
 
 // In the file (the player may use them) but never where the computer plays
@@ -39,7 +81,7 @@ const names = words(`
 // all, since those words must stand within the first 999 lines.
 // Rare, archaic, bookish, slangy, rude or odd words that the frequency list
 // ranks too high, mostly because their frequency comes from a homograph:
-// a case form of another word (ПОЛА from ПОЛ, МЫШЕЙ), a name (ДОННА, МАРГО),
+// a case form of another word (ПОЛА from ПОЛ, МЫШЕЙ), a name (ДОННА, МАКСА),
 // a verb form (КОПАЛ), an adjective (РАДА, НОВОЕ) or a foreign word (ДЕР).
 const notForComputer = words(`
   су ям шу ют га ир уд аз юр аи ер юз юс ял яр яс му
@@ -53,7 +95,7 @@ const notForComputer = words(`
   гиль чина янки мент эдем бель твин дежа вира дора каин рало кика сума крон ярка
   омег зуда кока донг эрос гран бейт ролл хала сбег лажа темь сакс вист трип чара
   дина
-  донна марго макса кайла кайло парок втора манер
+  донна макса кайла кайло парок втора манер
   бердо вилок полок телка ложок скало индий малик булла гнома пяток жучка мание
   тупей часик краля враль донья мазка копал валер ленок милка милок солея колет
   залом селен девон мышей клуня гинея мойра патер отпад сайда хаджи душок френч
@@ -64,98 +106,19 @@ const notForComputer = words(`
   уток бомж купа пери гага загс
   флинт бритт помин зубок голыш щипец тесло приор гросс ощупь
   чан пан реал фифа рига туше йота пядь сари гну ямб нут туф эму
-  новик катар мирон хинди унтер угода горец ротик главк пойло бочар лития вятка
-  басок валуй кабул розан навал лобан навой чумак штейн бубна голик каган мирза
-  донец донце ровня майна цикля ланка ляпис карел гумно дышло катод олифа гопак
+  новик катар хинди унтер угода горец ротик главк пойло бочар лития
+  басок валуй розан навал лобан навой чумак штейн бубна голик каган мирза
+  донец донце ровня майна цикля ляпис карел гумно дышло катод олифа гопак
   грозд вычет гобой герр
   ар лис удэ зав акр ост лов кун кат маз вар нок паз тэк орт сев дек фок эст фай
   тол фот зык ном мот зуй ржа жор иже
   сейм перл эсер пани перс бора нона коло кюри паль кюре лунь сома кули степ мура
   дека арго толь сема нома одер баск силь шпор копь форс убор кант наст юнга бука
   имам
-`);
-
-// Nouns kept although the analyser reads the form mainly as something else.
-// (Its likelihoods come from a corpus written without ё, and a few are
-// plainly off: it reads РОД and ПОЛЕТ mostly as verb forms.) Among them
-// adjectives and participles used as nouns that every adult knows as nouns,
-// which only the analyser's dictionary gives (ВОЕННЫЙ, УЧЕНЫЙ).
-const keepHomographs = words(`
-  род век суть весть полёт осёл фон устав гол порт пол мак бак мята
-  суши ком слагаемое вычитаемое делимое множимое
-  военный данные ученый выходной взрослый подозреваемый заключенный наличные
-  присяжный раненый управляющий пожарный нападающий пострадавший часовой
-  командующий пленный безработный осужденный чаевые гласный
-  том уж
-`);
-
-// Nouns every adult knows that are too rare in film subtitles to be in the
-// frequency list (or only through homographs): the computer may play them,
-// after the nouns that the frequency list ranks.
-const knownNouns = words(`
-  ёж
-  луг ион опт бур бук быт вуз вяз гам ерш зоб иго кум лещ лог мим пуд пуп сом соя
-  сыч тля тюк уют цех чиж чуб хна шиш жим лаз паж рык чих
-   паек филе куль мята прут жало фант горн фата мусс вилы каре коса опал
-  лавр диво межа 
-  веха ворс брус дерн обод срез сток стык торф трап угар хром ватт герц
-  аист айва алоэ арка арфа бант бард барс баян безе блик блуд бобр борщ брод бром
-  бяка ввод ввоз вымя высь вязь гиря гнет гной горб грач гриф грот дума дюна едок
-  ежик злак зной зубр зыбь изба иней ишак каяк квас кедр клен клещ клоп ковш
-  корж крен кума лань лоза лоск лупа мгла мопс морж муть нега неон ниша обоз овал
-  овес овод озон окоп омут орда паяц пион плед плов плуг пума путч резь рожь ромб
-  роща руда рыло рысь рябь сажа сват серп сито скат слет слог смак сноп сода софа
-  соха сруб сход тент теща тишь ткач тюль удав укор утес ухаб фрак фура хвоя хлев
-  хрип цинк шарж щука эпос этюд юрта явка ямка ящер
-  афиша ампер атлет аскет алыча амеба анонс аркан баржа басня батут бахча бидон
-  бизон бирка бисер ботва брага брань бубен бугор булат буран бурка бычок вазон
-  валик валун вахта веник вираж виток вобла вокал волан ворох вывоз выгул выдра
-  вылов выпас вьюга гайка галка галоп гамак гарем гейша гиена глыба 
-  гогот гомон гонец грива грунт гряда гуашь гуляш гусак гусар
-  гусли гюрза дебош дебри десна дефис динар догма докер домна драже дрейф дрозд
-  дупло егерь ездок есаул жатва желоб жердь жерло жилка жокей жрица задор
-  зазор заика замша засов затор зачет зенит зубец идиом икона икота инжир исток
-  кабак кадка кадык казак казан казус кайма калач камыш канва канон каска 
-  кашне кварц квота кефир кизил кисет киста клест кляча кожух колос колун конус
-  конюх копна кочан кочка крага кудри кукиш кулек кулик кулич кумыс купец кураж
-  кутеж кучер кушак лаваш ладан ладья лайка ларек ларец лассо латка лемур лепет
-  лепка леска лесок лиман лимфа литье локон лопух лотос лубок лужок лыжня лютик
-  лютня лямка магма мажор мазут малек манеж манка мачта медяк метан метис мидия
-  минер минор мирра мойка молва мохер мочка мошка мулат мулла муляж муфта мякиш
-  набат навар навес наган налим нарыв невод недра нерпа нимфа норка нюанс овраг
-  озноб оклад окрик олово ольха оникс опара оплот орава ореол осетр оскал
-  ослик осока остов осыпь отара отвар откат отлив отрез отсев отток очерк падеж
-  пакля панно парча пафос пашня пемза пенка песец пиала пикет пилка пихта плаха
-  плеть покос полип полог полоз помпа порей посев проем прыть пряжа пудра пурга
-  пышка пятак рампа ребус редис резец рейка репка речка рикша рокот рубка рупор
-  рысак рэкет сайга самба самбо сапер саржа сатин сачок сбруя сваха свора сглаз
-  сдоба седок семга силач силос ситец сифон слюда смерч смета смола смрад сноха
-  совок сойка сонет сопка сотка спица спрут стужа судак сукно сурок сушка сырье
-  сюита табор табун тазик тальк тапка тахта тезис тезка тембр тенор терем терка
-  тиара тиски тонус топка топот тотем трель трест труха трюмо тулуп тумак тучка
-  тюбик тюфяк тягач тяжба убыль узбек узник укроп упрек упырь устье утеха ухват
-  фагот фазан факир фасад фасон фатум фауна фаянс ферзь фикус филин финик фляга
-  фобия фотон фужер фураж фурор халва харчо хмель хобот холоп хомут хорда хохот
-  хунта хурма хутор цапля цацка циник цукат чабан чадра чалма чарка челка чешуя
-  чижик чирей чугун шайба шалаш шалун шатен шатер шифер шифон шквал шлейф шмель
-  шорох шпага шпала шпиль шпора шпрот штиль штырь шулер шуруп шхуна щебет щегол
-  щелка щепка щиток эгида эклер эмаль эрзац эстет юнкер ябеда ямщик ясень
-  аврал адепт айран акрил акциз аллюр ампир антик аршин атолл ацтек багет багор
-  балык барыш батат бекас беляш бивак бином блажь блуза бляха боров босяк бронх
-  бутуз вакса велюр вепрь верба взмах возня вояка впуск враки
-  всход вырез гонор галун
-  грант бренд бонус дилер релиз тренд ранчо карма бинго медиа домик фотка
-  офис пиар спам суши обои сани ком репа бинт стог отек утюг течь храп шило оспа
-  туша узда дыня чипсы
-  сайт блог жюри бакс кейс панк пазл лайм нары соты гуру чип эго рэп хек
-`);
-
-// Plurals with a meaning of their own (ЧАСЫ 'watch', not hours; ОЧКИ
-// 'glasses'): nouns although the word is also the plural of a singular.
-const pluralsOfTheirOwn = words(`
-  деньги щипцы часы очки духи весы сливки клещи выборы ворота трусы обои сани
-  бусы счеты роды осадки поминки проводы плавки соты кусачки гамаши подмостки
-  мурашки отходы узы
+  думка транш клика птаха раджа сатир волхв чтиво калла этнос халиф евнух бирюк дукат
+  алтын беляк мирра ампир тяжба бином блажь чарка впуск лихва лепта кладь купля билль
+  обком
+  чело пята уста вече кров улан глас наем прок фрау
 `);
 
 // Plurals of nouns that have a singular, which the dictionary files as
@@ -164,22 +127,29 @@ const pluralForms = words(`
   тефтели
 `);
 
-// Five-letter nouns fit to play but not to open a game with: they stay in the
-// file (the computer may play them) but never stand on lines 1000..1999.
-// Insults, ethnonyms, grim or bodily words, words with a second, rude
-// meaning, brands.
-const notForStart = words(`
-  идиот дурак карга девка морда
-  еврей цыган азиат немец турок поляк
-  рвота запор аборт резня пытка
-  стояк соска киска
-  пепси
-  башка бабка дрянь нахал брюхо кишка дырка умник
-  казнь бойня побои порка палач
-  сосок слюна оргия
-  иудей узбек казах немка
-  кольт волга
-  слизь
+// Where the computer never plays them (after line 2241; two to four letters:
+// not in the file): words a player would not welcome from the computer.
+// Insults and words that read as aimed at the player, ethnonyms and other
+// sensitive words, words with a rude second meaning, bodily and grim words.
+const notFromComputer = words(`
+  гад хам лжец трус баба дурь рыло гной вонь пах зад черт
+  козел жулик циник кляча кукиш
+  опиум гашиш
+  идиот дурак карга девка морда башка бабка дрянь нахал умник злюка балда пижон
+  нытик ханжа шпана сброд псина
+  еврей цыган азиат немец турок поляк иудей узбек казах немка бурят румын латыш
+  рвота запор аборт резня пытка казнь бойня побои порка палач брюхо кишка дырка
+  сосок слюна слизь грыжа гниль
+  стояк соска киска оргия фетиш
 `);
 
-module.exports = { blocklist, notNouns, names, notForComputer, notForStart, keepHomographs, knownNouns, pluralsOfTheirOwn, pluralForms };
+// Five-letter nouns the computer may play but that are poor words to open a
+// game with: they never stand on lines 1000..1999.
+const notForStart = words(`
+  альфа гамма каппа омега навоз тромб трусы гетто ислам чрево пивко детка
+`);
+
+module.exports = {
+  blocklist, notNouns, names, notForComputer, notFromComputer, notForStart, keepHomographs, knownNouns,
+  pluralsOfTheirOwn, pluralForms, addedNouns, childNouns, coverageReview,
+};

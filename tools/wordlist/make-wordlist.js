@@ -6,8 +6,9 @@
 // Usage (from tools/wordlist):  npm ci && node make-wordlist.js [WORDSRC_DIR] [OUTPUT_FILE]
 //   WORDSRC_DIR  defaults to <repo>/../shared/wordsrc
 //   OUTPUT_FILE  defaults to <repo>/data/ZURVOD.TXT
-//   --report     also prints the list as UTF-8 with scores, and every left-out
-//                word with its class, to stdout (for review)
+//   --report     also prints the list as UTF-8 with scores, every left-out word
+//                with its class and every word of the coverage review with its
+//                reason, to stdout (for review)
 //
 // The output depends only on the input files, the pinned packages `az`,
 // `dictionary-ru` and `russian-bad-words` (package-lock.json),
@@ -57,6 +58,14 @@ const MIN_DICTIONARY_SCORE = 0.3;
 // A noun that the analyser reads as a proper name at least this share of the
 // time is kept away from the computer.
 const MAX_PROPER_SHARE = 0.75;
+// A child's vocabulary (lists.childNouns) ranks as if its score were at least
+// this: before the rarer words of its length, within the computer's lines.
+const CHILD_SCORE = { 2: 5, 3: 5, 4: 5, 5: 1 };
+// The coverage review: every noun of the frequency lists with at least this
+// score, and every word form the analyser does not know with at least this
+// frequency, is in the file or on a reviewed list with its reason.
+const COVER_NOUN_SCORE = 0.5;
+const COVER_UNKNOWN_FREQ = 2;
 
 // Proper names and abbreviations in OpenCorpora's tags.
 const NAME_TAGS = ['Name', 'Surn', 'Patr', 'Geox', 'Orgn', 'Trad'];
@@ -227,9 +236,22 @@ function main() {
   const block = new Set(lists.blocklist.map(toKey));
   const notNouns = new Set(lists.notNouns.map(toKey));
   const names = new Set(lists.names.map(toKey));
-  const demote = new Set(lists.notForComputer.map(toKey));
+  const unwelcome = new Set(lists.notFromComputer.map(toKey));
+  const demote = new Set([...lists.notForComputer, ...lists.notFromComputer].map(toKey));
   const noStart = new Set(lists.notForStart.map(toKey));
-  const known = new Set(lists.knownNouns.map(toKey));
+  const added = new Set(lists.addedNouns.map(toKey));
+  const child = new Set(lists.childNouns.map(toKey));
+  // Known nouns: the reviewed known nouns, the nouns added by review and a
+  // child's vocabulary, whatever the frequency lists say of them.
+  const known = new Set([...lists.knownNouns, ...lists.addedNouns, ...lists.childNouns].map(toKey));
+  const reviewedOut = new Map();
+  for (const [reason, list] of Object.entries(lists.coverageReview)) {
+    for (const w of list) {
+      const k = toKey(w);
+      if (reviewedOut.has(k)) throw new Error(`coverage-review.txt lists ${upper(k)} twice`);
+      reviewedOut.set(k, reason);
+    }
+  }
   const keep = new Set(lists.keepHomographs.map(toKey));
   const ownPlurals = new Set(lists.pluralsOfTheirOwn.map(toKey));
   const pluralForms = new Set(lists.pluralForms.map(toKey));
@@ -302,6 +324,9 @@ function main() {
     if (score >= MIN_DICTIONARY_SCORE || ownPlurals.has(lemma)) candidates.set(lemma, 'dictionary');
   }
   for (const word of [...ownPlurals].sort()) if (!candidates.has(word)) candidates.set(word, 'dictionary');
+  // Nouns added by review (modern words, food, everyday words that neither
+  // source gives or that the analyser rejects).
+  for (const word of [...added].sort()) if (!candidates.has(word) || candidates.get(word) === 'dictionary') candidates.set(word, 'reviewed');
 
   // The singular of a plural-only noun, if the noun list or the dictionary has
   // one (ТАПОЧКИ: ТАПОЧКА): then the word is a plural form.
@@ -330,15 +355,26 @@ function main() {
     if (names.has(key)) { drop(word, 'proper name', 'listed'); continue; }
     if (notNouns.has(key)) { drop(word, 'other part of speech', 'listed'); continue; }
     const rs = readings(word);
+    if (added.has(key)) {
+      // A noun by review: the analyser's tags and the spelling dictionary
+      // have no say. Its score is what the analyser gave its forms, else the
+      // frequency of the word itself.
+      const pltm = rs.some((g) => g.key === 'NOUN:' + key && g.tags.every((t) => t.Pltm));
+      words.set(key, { key, score: nounScore.get(key) || formFreq.get(key) || 0, rare: demote.has(key) ? 'reviewed as rare or odd' : '', share: 1, source, pltm });
+      continue;
+    }
     if (rs.some((g) => g.tags.some((t) => t.Obsc))) { drop(word, 'obscene, vulgar or slur', 'Obsc tag'); continue; }
-    let rare = demote.has(key) ? 'reviewed as rare or odd' : '';
+    let rare = unwelcome.has(key) ? 'not welcome from the computer' : demote.has(key) ? 'reviewed as rare or odd' : '';
     let share = 0;
     if (rs.length === 0) {
       // Unknown to the analyser: a rare word of the noun list. Kept (for the
       // player) where the computer never reads, if it is long enough and
       // does not look like an adjective or participle.
-      if (ADJ_ENDING.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
+      if (ADJ_ENDING.test(key) || /(ийся|аяся)$/.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
       if (key.length < 5) { drop(word, 'unknown to the analyser, under five letters'); continue; }
+      // The plural of a noun of the list (КРОАТЫ: КРОАТ).
+      const singular = ownPlurals.has(key) ? null : singularOf(key);
+      if (singular) { drop(word, 'plural form', 'of ' + singular + ', unknown to the analyser'); continue; }
       words.set(key, { key, score: nounScore.get(key) || 0, rare: 'unknown to the analyser', share: 0, source });
       continue;
     }
@@ -402,11 +438,11 @@ function main() {
       drop(word, 'adjective or participle', 'participle or endearing adjective, not attested as a noun');
       continue;
     }
-    if (!rare && RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = 'marked archaic, dialect, slang or informal';
+    if (!rare && !child.has(key) && RARE_TAGS.some((g) => noun.tags.every((t) => t[g]))) rare = 'marked archaic, dialect, slang or informal';
     // Read mostly as a name (ВИКТОРИЯ, ДИНА): the player may use it, the
     // computer does not.
     const proper = rs.filter((g) => g.cls === 'NAME').reduce((a, g) => a + g.share, 0);
-    if (!rare && proper >= MAX_PROPER_SHARE && !keep.has(key)) rare = 'mostly read as a name';
+    if (!rare && proper >= MAX_PROPER_SHARE && !keep.has(key) && !child.has(key)) rare = 'mostly read as a name';
     // A noun that only the analyser's dictionary gives must be a common noun
     // of the spelling dictionary too: the analyser's dictionary also lists
     // names and foreign words as common nouns (ТЕХАС, ДЖЕЙК, ТРАМП) and
@@ -435,12 +471,16 @@ function main() {
   // mostly foreign names and rare words that the analyser reads as nouns
   // (РОУД, ХОРХ, СНОУ).
   for (const e of words.values()) {
-    const vouched = e.source === 'list' || e.pltm || known.has(e.key);
+    const vouched = e.source !== 'dictionary' || e.pltm || known.has(e.key) || keep.has(e.key);
     e.head = !e.rare && vouched && (e.score >= MIN_HEAD_SCORE[e.key.length] || known.has(e.key));
     if (e.head && known.has(e.key) && e.score < KNOWN_SCORE[e.key.length]) e.score = KNOWN_SCORE[e.key.length];
+    if (e.head && child.has(e.key) && e.score < CHILD_SCORE[e.key.length]) e.score = CHILD_SCORE[e.key.length];
   }
-  for (const k of [...known, ...keep, ...demote, ...noStart, ...ownPlurals]) {
+  for (const k of [...demote, ...noStart]) {
     if (!words.has(k)) process.stderr.write(`note: listed word ${upper(k)} is not in the list\n`);
+  }
+  for (const k of child) {
+    if (k.length > 5) throw new Error(`child's word ${upper(k)} is longer than the computer plays`);
   }
   const byLen = new Map();
   for (const e of [...words.values()].sort(cmp)) {
@@ -482,6 +522,54 @@ function main() {
   for (let i = START_FIRST - 1; i < START_FIRST - 1 + START_COUNT; i++) {
     if (out[i].key.length !== 5 || noStart.has(out[i].key)) throw new Error('line ' + (i + 1) + ' is no start word');
   }
+  // Every reviewed word that must be in the file is there (a child's word
+  // where the computer plays it), and no word kept from the computer is in
+  // its lines.
+  // (With --report the problems are printed and the review goes on.)
+  const fail = (msg) => {
+    if (!REPORT) throw new Error(msg);
+    process.stderr.write('error: ' + msg + '\n');
+  };
+  const lineOf = new Map(out.map((e, i) => [e.key, i + 1]));
+  const limit = { 2: LIMIT2, 3: LIMIT3, 4: SHORT_LAST, 5: COMPUTER5 };
+  const missing = [...known, ...keep, ...ownPlurals, ...exceptions].filter((k) => !lineOf.has(k));
+  if (missing.length) fail('reviewed words not in the file: ' + missing.map(upper).join(' '));
+  const farChild = [...child].filter((k) => lineOf.get(k) > limit[k.length]);
+  if (farChild.length) fail("a child's words beyond the computer's lines: " + farChild.map(upper).join(' '));
+  const near = [...demote].filter((k) => lineOf.get(k) <= limit[k.length]);
+  if (near.length) fail("words kept from the computer on its lines: " + near.map(upper).join(' '));
+
+  // Coverage: every noun of the frequency lists scored at least
+  // COVER_NOUN_SCORE and every word form unknown to the analyser with at
+  // least COVER_UNKNOWN_FREQ is in the file or was reviewed and left out
+  // (coverage-review.txt, or one of the other reviewed lists).
+  const otherReview = (k) => {
+    if (k.length < 2) return 'one letter';
+    if (block.has(k) || badForms.has(k) || blockedRoot(k) || readings(k).some((g) => g.tags.some((t) => t.Obsc))) return 'obscene, vulgar or slur';
+    if (names.has(k)) return 'proper name';
+    if (notNouns.has(k)) return 'other part of speech';
+    if (demote.has(k)) return 'short word kept from the computer';
+    if (pluralForms.has(k)) return 'plural form';
+    return null;
+  };
+  const coverage = new Map(); // key -> reason it is not in the file ('' if it is)
+  for (const [lemma, score] of nounScore) {
+    if (score >= COVER_NOUN_SCORE && isRussianLower(lemma)) coverage.set(lemma, 'noun');
+  }
+  for (const [form, f] of freqList) {
+    if (f >= COVER_UNKNOWN_FREQ && readings(form).length === 0) coverage.set(form, 'unknown');
+  }
+  const coverCount = new Map();
+  const unreviewed = [];
+  for (const k of [...coverage.keys()].sort(byKey)) {
+    const why = lineOf.has(k) ? 'in the file' : reviewedOut.get(k) || otherReview(k);
+    if (!why) unreviewed.push(k);
+    else coverCount.set(why, (coverCount.get(why) || 0) + 1);
+    coverage.set(k, coverage.get(k) + '\t' + (why || 'unreviewed'));
+  }
+  const stale = [...reviewedOut.keys()].filter((k) => lineOf.has(k) || !coverage.has(k) || otherReview(k));
+  if (stale.length) fail('coverage-review.txt lists words in the file, beneath the cut or on another list: ' + stale.map(upper).join(' '));
+  if (unreviewed.length) fail(`${unreviewed.length} frequency-list words neither in the file nor reviewed: ` + unreviewed.map(upper).join(' '));
 
   // 4. Write Windows-1251 with CR LF after every line.
   const bufs = [];
@@ -505,8 +593,10 @@ function main() {
     err(`lines ${from}-${to}: ${slice.length} (${parts.length > 3 ? parts.slice(0, 1).join(', ') + ', ' + (slice.length - [...per.values()][0]) + ' longer' : parts.join(', ')})`);
   }
   const fromDict = out.filter((e) => e.source === 'dictionary').length;
-  const pltm = out.filter((e) => e.pltm).length;
-  err(`sources: ${out.length - fromDict} from the noun list, ${fromDict} from the dictionary only; ${pltm} plural-only nouns`);
+  const fromReview = out.filter((e) => e.source === 'reviewed').length;
+  const pltm = out.filter((e) => e.pltm || ownPlurals.has(e.key)).length;
+  err(`sources: ${out.length - fromDict - fromReview} from the noun list, ${fromDict} from the dictionary only, ` +
+    `${fromReview} added by review; ${pltm} plural-only nouns and plurals with a meaning of their own`);
   const dropCount = new Map();
   for (const [, cls] of dropped) dropCount.set(cls, (dropCount.get(cls) || 0) + 1);
   const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
@@ -529,6 +619,11 @@ function main() {
     [...away.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
   err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
+  const coverNouns = [...coverage.values()].filter((v) => v.startsWith('noun')).length;
+  err(`coverage: ${coverage.size} frequency-list words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
+    `${coverage.size - coverNouns} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million): ` +
+    [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
+  err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
   if (REPORT) {
     out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
     for (const n of [2, 3, 4]) {
@@ -537,6 +632,8 @@ function main() {
       }
     }
     for (const [w, cls, why] of dropped) process.stdout.write(`DROP\t${w}\t${(nounScore.get(toKey(w)) || 0).toFixed(2)}\t${cls}\t${why}\t${candidates.get(toKey(w)) || 'list'}\n`);
+    for (const [k, v] of coverage) process.stdout.write(`COVER\t${k}\t${(nounScore.get(k) || formFreq.get(k) || 0).toFixed(2)}\t${v}\n`);
+    for (const k of stale) process.stdout.write(`STALE\t${k}\t${reviewedOut.get(k)}\n`);
   }
 }
 

@@ -48,6 +48,18 @@ int scaleFromSettings(const char* gdkScale, std::string_view xResources) {
   return 0;
 }
 
+int fittingScale(int wanted, int x, int y, int width, int height, ScreenArea usable) {
+  for (int k = wanted; k > 1; --k) {
+    // Compared in 64 bits: a typo'd factor times the window must not overflow.
+    const long long right = x + static_cast<long long>(k) * width;
+    const long long bottom = y + static_cast<long long>(k) * height;
+    if (x >= usable.x && y >= usable.y && right <= static_cast<long long>(usable.x) + usable.w &&
+        bottom <= static_cast<long long>(usable.y) + usable.h)
+      return k;
+  }
+  return 1;
+}
+
 int desktopScale(SDL_Window* window) {
   std::string_view resources;
 #if defined(SDL_VIDEO_DRIVER_X11)

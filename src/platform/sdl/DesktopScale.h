@@ -13,6 +13,17 @@ namespace zurvo::sdl {
 // value or nullptr, `xResources` the X server's resource text ("Xft.dpi:\t192\n...").
 int scaleFromSettings(const char* gdkScale, std::string_view xResources);
 
+// A rectangle of screen pixels.
+struct ScreenArea {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The largest whole factor, at most `wanted`, for which a window of `width` × `height` pixels
+// enlarged by it, its top left corner at (`x`, `y`), lies inside `usable` (the part of the
+// screen that panels and docks leave free); 1 when no larger factor fits, and always for a
+// `wanted` of 1, so that a plain window is never changed.
+int fittingScale(int wanted, int x, int y, int width, int height, ScreenArea usable);
+
 // The factor for the game's window on the running desktop (1 when nothing asks for more).
 // `window` is the game's window, still hidden: on X11 its display gives the resources.
 int desktopScale(SDL_Window* window);

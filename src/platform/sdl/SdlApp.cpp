@@ -2,17 +2,22 @@
 
 #include <SDL_ttf.h>
 
+#include <signal.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <exception>
 
 #include "platform/Encoding.h"
 #include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/FontLookup.h"
+#include "platform/sdl/LostDisplay.h"
 #include "platform/sdl/QuietStderr.h"
 
 namespace zurvo::sdl {
@@ -21,6 +26,32 @@ void fail(const std::string& what) {
   std::fprintf(stderr, "zurvo: %s\n", what.c_str());
   std::exit(1);
 }
+
+namespace {
+
+// A hang-up (the terminal closed) and a quit signal end the program like a close of the
+// window, as SDL makes of SIGINT and SIGTERM: the signal is passed on as SIGTERM, whose
+// handler SDL has installed.
+void endLikeTerminate(int) {
+  const int saved = errno;
+  kill(getpid(), SIGTERM);
+  errno = saved;
+}
+
+void endOnHangUpAndQuit() {
+  for (int sig : {SIGHUP, SIGQUIT}) {
+    struct sigaction now {};
+    // A signal ignored from the start (nohup) stays ignored.
+    if (sigaction(sig, nullptr, &now) != 0 || now.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = endLikeTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+  }
+}
+
+}  // namespace
 
 SdlSession::SdlSession() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Zurvo");
@@ -40,6 +71,8 @@ SdlSession::SdlSession() {
     fail(std::string("cannot open a window (") + SDL_GetError() +
          "); Zurvo needs a graphical session, check DISPLAY");
   if (TTF_Init() != 0) fail(std::string("cannot start the font renderer (") + TTF_GetError() + ")");
+  endOnLostDisplay();
+  endOnHangUpAndQuit();
 }
 
 SdlSession::~SdlSession() {
@@ -89,6 +122,16 @@ MainWindow createMainWindow(TTF_Font* font) {
   if (main.window == nullptr) fail(std::string("cannot create the window (") + SDL_GetError() + ")");
   if (!wayland) {
     main.scale = desktopScale(main.window);
+    // Enlarged, the window must still fit the free part of the screen it opens on: else the
+    // factor goes down, to 1 at the least.
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(main.window);
+    if (main.scale > 1 && display >= 0 && SDL_GetDisplayUsableBounds(display, &usable) == 0) {
+      int x = 0, y = 0;
+      SDL_GetWindowPosition(main.window, &x, &y);
+      main.scale = fittingScale(main.scale, x, y, ClientWidth, ClientHeight,
+                                {usable.x, usable.y, usable.w, usable.h});
+    }
     if (main.scale > 1)
       SDL_SetWindowSize(main.window, ClientWidth * main.scale, ClientHeight * main.scale);
   }
@@ -116,12 +159,23 @@ class EventLoop {
   EventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale)
       : form_(form), canvas_(canvas), lifecycle_(lifecycle), scale_(scale) {
     canvas_.setBusyHook([this] { whileBusy(); });
+    canvas_.setKeepInputHook([this] { keepInput(); });
   }
-  ~EventLoop() { canvas_.setBusyHook(nullptr); }
+  ~EventLoop() {
+    canvas_.setBusyHook(nullptr);
+    canvas_.setKeepInputHook(nullptr);
+  }
 
   void run() {
     bool paintPending = false;
     while (!lifecycle_.ending()) {
+      // Input kept while a handler was busy comes before anything newer.
+      if (!kept_.empty()) {
+        const WindowEvent next = kept_.front();
+        kept_.pop_front();
+        dispatch(next);
+        continue;
+      }
       SDL_Event event;
       if (!(paintPending ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
         if (!paintPending) fail(std::string("lost the window's events (") + SDL_GetError() + ")");
@@ -132,23 +186,8 @@ class EventLoop {
         continue;
       }
       for (const WindowEvent& e : translate(event, scale_)) {
-        switch (e.kind) {
-          case WindowEvent::Paint:
-            paintPending = true;
-            break;
-          case WindowEvent::Close:
-            lifecycle_.requestClose();
-            break;
-          case WindowEvent::KeyDown:
-            handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); });
-            break;
-          case WindowEvent::KeyPress:
-            handle("FormKeyPress", [&] { form_.FormKeyPress(static_cast<unsigned char>(e.code)); });
-            break;
-          case WindowEvent::MouseDown:
-            handle("FormMouseDown", [&] { form_.FormMouseDown(e.x, e.y); });
-            break;
-        }
+        if (e.kind == WindowEvent::Paint) paintPending = true;
+        else dispatch(e);
         if (lifecycle_.ending()) break;
       }
     }
@@ -158,12 +197,43 @@ class EventLoop {
  private:
   static constexpr std::int64_t PumpIntervalMs = 10;
 
+  // A close request or an input event, handed to the main window.
+  void dispatch(const WindowEvent& e) {
+    switch (e.kind) {
+      case WindowEvent::Paint:
+        break;
+      case WindowEvent::Close:
+        lifecycle_.requestClose();
+        break;
+      case WindowEvent::KeyDown:
+        handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); });
+        break;
+      case WindowEvent::KeyPress:
+        handle("FormKeyPress", [&] { form_.FormKeyPress(static_cast<unsigned char>(e.code)); });
+        break;
+      case WindowEvent::MouseDown:
+        handle("FormMouseDown", [&] { form_.FormMouseDown(e.x, e.y); });
+        break;
+    }
+  }
+
   template <typename Handler>
   void handle(const char* name, Handler&& handler) {
     busy_ = false;
+    keeping_ = false;
     guarded(name, handler);
     if (busy_) takeQueuedEvents();
+    keeping_ = false;
+    if (lifecycle_.ending()) kept_.clear();
     canvas_.show();
+  }
+
+  // The canvas's keepInput(): what is queued now came before the call and is dropped; what
+  // comes from now on until the handler returns is kept.
+  void keepInput() {
+    busy_ = true;
+    takeQueuedEvents();
+    keeping_ = true;
   }
 
   // The canvas's present() inside a handler: the desktop's events are taken at a steady
@@ -183,8 +253,9 @@ class EventLoop {
     return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
   }
 
-  // Takes every queued event while the game is busy: keys and clicks are dropped, a close
-  // request ends the program, an expose is answered with the picture.
+  // Takes every queued event while the game is busy: keys and clicks are dropped (or kept,
+  // after keepInput()), a close request ends the program, an expose is answered with the
+  // picture.
   void takeQueuedEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -194,6 +265,8 @@ class EventLoop {
         } else if (e.kind == WindowEvent::Paint) {
           canvas_.invalidate();
           canvas_.show();
+        } else if (keeping_) {
+          kept_.push_back(e);
         }
       }
     }
@@ -204,6 +277,8 @@ class EventLoop {
   SdlLifecycle& lifecycle_;
   int scale_;
   bool busy_ = false;
+  bool keeping_ = false;             // input is kept rather than dropped (keepInput())
+  std::deque<WindowEvent> kept_;     // kept input, oldest first
   std::int64_t nextPumpMs_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <exception>
 #include <string>
 
 #include "app/TForm1.h"
@@ -17,8 +18,23 @@ namespace zurvo::sdl {
 // Prints "zurvo: <what>" as one line on stderr and ends the program with status 1.
 [[noreturn]] void fail(const std::string& what);
 
+// Runs one step of the program's start-up (making the screen, creating the main window) and
+// returns what it gives; if it throws, the program ends like any failed start: one line
+// "zurvo: cannot start the game: <reason>" and status 1.
+template <typename Step>
+decltype(auto) startUpStep(Step&& step) {
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    fail(std::string("cannot start the game: ") + e.what());
+  } catch (...) {
+    fail("cannot start the game");
+  }
+}
+
 // SDL with its video and font parts for the life of the object; a missing display ends the
-// program with a message.
+// program with a message, and so does losing the display later (status 1). SIGHUP and SIGQUIT
+// end the program like SIGINT and SIGTERM: like a close of the window.
 class SdlSession {
  public:
   SdlSession();
@@ -48,7 +64,9 @@ MainWindow createMainWindow(TTF_Font* font);
 // keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken,
 // input among them dropped, a close request turned into the end of the program, an expose
 // answered with the picture. Input that arrived during a handler's busy period is dropped
-// once more when it returns, so that nothing typed or clicked meanwhile acts later.
+// once more when it returns, so that nothing typed or clicked meanwhile acts later. Once the
+// game has called the canvas's keepInput(), the input that comes until the handler returns
+// is kept instead, and handled in order right after it, before any newer event.
 //
 // The end of the program (Esc outside a move, a close request) is carried out here after the
 // handler has returned: a close runs FormClose first; no other handler runs after it.

@@ -36,7 +36,10 @@ SdlCanvas::SdlCanvas(TTF_Font* font, SDL_Window* window)
                                             SDL_PIXELFORMAT_XRGB8888)) {
   if (picture_ == nullptr || shown_ == nullptr)
     throw std::runtime_error(std::string("cannot make the screen picture: ") + SDL_GetError());
-  glyphTop_ = std::max(0, (LineHeight - TTF_FontHeight(fontFace_)) / 2);
+  // The font's own character cell, with the line row under it left free: at the grid's
+  // font size the font is 22 rows tall, and the lines of the legend, the alphabet and the
+  // panel run in the last row of a text line.
+  cellHeight_ = std::clamp(TTF_FontHeight(fontFace_), 1, LineHeight - 1);
   fill(colors::Navy);
 }
 
@@ -61,15 +64,16 @@ SDL_Surface* SdlCanvas::glyph(unsigned char byte) {
 
 void SdlCanvas::paintText(SDL_Surface* target, int x, int y, std::string_view cp1251) {
   // The whole text's cells are filled first and the glyphs drawn over them, clipped to the
-  // text, so that a glyph reaching a pixel into its right neighbour keeps that pixel.
-  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight};
+  // text, so that a glyph reaching a pixel into its right neighbour keeps that pixel. The
+  // top of a glyph's cell is at y.
+  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, cellHeight_};
   SDL_FillRect(target, &text, mapped(target, brush_));
   SDL_SetClipRect(target, &text);
   for (std::size_t i = 0; i < cp1251.size(); ++i) {
     SDL_Surface* g = glyph(static_cast<unsigned char>(cp1251[i]));
     if (g == nullptr) continue;
     SDL_SetSurfaceColorMod(g, font_.r, font_.g, font_.b);
-    SDL_Rect at{x + static_cast<int>(i) * CharWidth, y + glyphTop_, g->w, g->h};
+    SDL_Rect at{x + static_cast<int>(i) * CharWidth, y, g->w, g->h};
     SDL_BlitSurface(g, nullptr, target, &at);
   }
   SDL_SetClipRect(target, nullptr);
@@ -83,7 +87,7 @@ SDL_Surface* SdlCanvas::cell(unsigned char byte) {
   auto [it, added] = cells_.try_emplace(key, nullptr);
   if (added) {
     it->second =
-        SDL_CreateRGBSurfaceWithFormat(0, CharWidth, LineHeight, 32, picture_->format->format);
+        SDL_CreateRGBSurfaceWithFormat(0, CharWidth, cellHeight_, 32, picture_->format->format);
     if (it->second != nullptr)
       paintText(it->second, 0, 0, std::string(1, static_cast<char>(byte)));
   }
@@ -92,12 +96,12 @@ SDL_Surface* SdlCanvas::cell(unsigned char byte) {
 
 void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
   if (cp1251.empty()) return;
-  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight};
+  SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, cellHeight_};
   // A single character (a star of a pause, a board cell, a key of the alphabet) is a copy of
   // its cell as drawn once before in the same colours: the same pixels, a fraction of the work.
   SDL_Surface* single = cp1251.size() == 1 ? cell(static_cast<unsigned char>(cp1251[0])) : nullptr;
   const bool inside =
-      x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + LineHeight <= ClientHeight;
+      x >= 0 && y >= 0 && x + CharWidth <= ClientWidth && y + cellHeight_ <= ClientHeight;
   if (single != nullptr && inside) {
     // Drawn where the picture already holds exactly this cell (a pause's star after the
     // first), it changes nothing and marks nothing for the window.
@@ -108,15 +112,15 @@ void SdlCanvas::textOut(int x, int y, std::string_view cp1251) {
       return static_cast<const Uint8*>(single->pixels) + row * single->pitch;
     };
     int row = 0;
-    while (row < LineHeight && std::memcmp(rowAt(row), cellRow(row), CharWidth * 4) == 0) ++row;
-    if (row == LineHeight) return;
-    for (; row < LineHeight; ++row) std::memcpy(rowAt(row), cellRow(row), CharWidth * 4);
+    while (row < cellHeight_ && std::memcmp(rowAt(row), cellRow(row), CharWidth * 4) == 0) ++row;
+    if (row == cellHeight_) return;
+    for (; row < cellHeight_; ++row) std::memcpy(rowAt(row), cellRow(row), CharWidth * 4);
   } else if (single != nullptr) {
     SDL_BlitSurface(single, nullptr, picture_, &text);
   } else {
     paintText(picture_, x, y, cp1251);
   }
-  markChanged({x, y, static_cast<int>(cp1251.size()) * CharWidth, LineHeight});
+  markChanged(text);
 }
 
 void SdlCanvas::plot(int x, int y, Color c) {

@@ -35,6 +35,10 @@ class SdlCanvas : public Canvas {
   void rectangle(int x1, int y1, int x2, int y2) override;
   // show(), then the busy hook: the game calls this only while it is busy.
   void present() override;
+  // Runs the keep-input hook: the event loop keeps the input from now on.
+  void keepInput() override {
+    if (keepInputHook_) keepInputHook_();
+  }
 
   // Copies to the window what the drawing since the last call changed on the picture. Pixels
   // drawn again in the colour they had are no change: then nothing is sent to the display
@@ -44,6 +48,8 @@ class SdlCanvas : public Canvas {
   void invalidate() { invalid_ = true; }
   // Run by every present(): the event loop keeps the window alive there while a handler runs.
   void setBusyHook(std::function<void()> hook) { busyHook_ = std::move(hook); }
+  // Run by keepInput().
+  void setKeepInputHook(std::function<void()> hook) { keepInputHook_ = std::move(hook); }
 
   // Fills the whole picture with one colour, as the windowing system erases a window before
   // it asks for a paint.
@@ -74,10 +80,11 @@ class SdlCanvas : public Canvas {
   std::array<SDL_Surface*, 256> glyphs_{};
   std::array<bool, 256> rendered_{};
   std::unordered_map<std::uint64_t, SDL_Surface*> cells_;  // by character and colours
-  int glyphTop_ = 0;  // vertical offset that centres the font's height in a text line
+  int cellHeight_ = LineHeight - 1;  // rows of a character cell: the font's, below a line's
   SDL_Rect changed_{0, 0, 0, 0};
   bool invalid_ = true;
   std::function<void()> busyHook_;
+  std::function<void()> keepInputHook_;
   Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
 };
 
