@@ -1,7 +1,7 @@
-# The commands of the README: `make run`, `make test`, `make package`, `make web` and
-# `make web-run`. Each installs only the Debian packages that are missing (through sudo when not
-# root), then configures and builds: in build/, `make run` only the game, `make test` and
-# `make package` everything (tests, the sanitized random player, the fuzz targets where clang's
+# The commands of the README: `make run`, `make test`, `make soak`, `make fuzz`, `make package`,
+# `make web` and `make web-run`. Each installs only the Debian packages that are missing (through
+# sudo when not root), then configures and builds: in build/, `make run` only the game, the others
+# everything they need (tests, the sanitized random player, the fuzz targets where clang's
 # sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
 
 BUILD_DIR ?= build
@@ -44,8 +44,8 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test bench bench-web package build configure deps test-deps bench-deps package-deps \
-  clean web web-run web-deps
+.PHONY: run test soak fuzz bench bench-web package build configure deps test-deps bench-deps \
+  package-deps clean web web-run web-deps
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -78,6 +78,21 @@ run: configure
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# Many random games through the sanitized random player on all cores, with one summary; the
+# output of failing runs goes to $(BUILD_DIR)/soak.log. `make soak GAMES=100000`.
+GAMES ?= 10000
+soak: test-deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo_monkey
+	/usr/bin/python3 tools/soak/soak.py $(BUILD_DIR)/tests/monkey/zurvo_monkey --games $(GAMES) \
+	  --jobs $(JOBS) --log $(BUILD_DIR)/soak.log
+
+# Both fuzz targets at once, FUZZ_SECONDS each, with one summary per target; what they find
+# stays in $(BUILD_DIR)/fuzz-run. `make fuzz FUZZ_SECONDS=3600`.
+FUZZ_SECONDS ?= 600
+fuzz: test-deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target fuzz_word_list_target fuzz_board_target
+	/usr/bin/python3 tools/fuzz/fuzz.py $(BUILD_DIR) --seconds $(FUZZ_SECONDS)
 
 bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON

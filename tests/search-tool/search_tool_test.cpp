@@ -2,8 +2,10 @@
 // refusal of bad boards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -142,6 +144,58 @@ TEST(SearchTool, DoesNotOpenAFifoAsTheWordList) {
   const Result r = runTool(".....\n.....\n..А..\n.....\n.....\n");
   EXPECT_EQ(r.status, 0);
   EXPECT_NE(r.err.find("not a regular file"), std::string::npos) << r.err;
+}
+
+// Binary bytes of `size`, never a Ctrl-Z, with an LF every 256 bytes.
+std::string binaryBytes(std::size_t size) {
+  std::mt19937 rng(22);
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) {
+    char c = static_cast<char>(rng() & 0xFF);
+    if (c == '\x1A' || c == '\n') c = '\0';
+    bytes[i] = i % 256 == 255 ? '\n' : c;
+  }
+  return bytes;
+}
+
+// The lines a list has are those before its first Ctrl-Z; what the Ctrl-Z hides is said too,
+// so that a binary list with hundreds of line ends does not seem to be counted wrong.
+TEST(SearchTool, CountsTheLinesOfABinaryListAndWhatACtrlZHides) {
+  const std::string binary = binaryBytes(200000);  // 781 LFs, then a line without one
+  const std::string head = w("АБ\r\nБА\r\nЖУК\r\n");
+  const struct {
+    const char* name;
+    std::string list;
+    std::vector<std::string> said;  // each on a line of its own
+  } cases[] = {
+      {"binary", binary,
+       {"zurvo-search: the word list ZURVOD.TXT has 782 lines, fewer than the 1000 it needs for "
+        "a start word"}},
+      {"Ctrl-Z before binary bytes", head + '\x1A' + binary,
+       {"zurvo-search: the word list ZURVOD.TXT has 3 lines, fewer than the 1000 it needs for a "
+        "start word",
+        "zurvo-search: ZURVOD.TXT: the Ctrl-Z (byte 0x1A) at offset " +
+            std::to_string(head.size()) + " ends the list; the 200000 bytes after it, with 781 "
+            "line ends, are not read"}},
+      {"Ctrl-Z inside a line", w("АБ\r\nБ\x1A\r\nЖУК\r\n"),
+       {"zurvo-search: the word list ZURVOD.TXT has 2 lines, fewer than the 1000 it needs for a "
+        "start word",
+        "zurvo-search: ZURVOD.TXT: the Ctrl-Z (byte 0x1A) at offset 5 ends the list; the 7 bytes "
+        "after it, with 2 line ends, are not read"}},
+      // A Ctrl-Z as the last byte, as old editors wrote it, hides nothing.
+      {"Ctrl-Z at the end", head + '\x1A',
+       {"zurvo-search: the word list ZURVOD.TXT has 3 lines, fewer than the 1000 it needs for a "
+        "start word"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WordListDir dir = WordListDir::withBytes(c.list);
+    const Result r = runTool(".....\n.....\n..А..\n.....\n.....\n");
+    EXPECT_EQ(r.status, 0);
+    std::string expected;
+    for (const auto& line : c.said) expected += line + '\n';
+    EXPECT_EQ(r.err, expected);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -57,6 +58,34 @@ bool readBoardInput(std::string& input, std::string& error) {
   }
   error = "more input than a board of 5 lines of 5 letters can hold";
   return false;
+}
+
+// The word list is read only up to its first Ctrl-Z (byte 0x1A), so the lines it is said to
+// have are those before it. When anything follows that byte, says where it stands and how much
+// it hides, so that a list with many more line ends than lines makes sense; else "".
+std::string hiddenByCtrlZ() {
+  std::ifstream in(zurvo::WordListName, std::ios::binary);
+  std::array<char, 1 << 16> buffer;
+  long long offset = 0, ctrlZ = -1, lineEnds = 0;
+  while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+    const std::string_view chunk(buffer.data(), static_cast<std::size_t>(in.gcount()));
+    std::size_t from = 0;
+    if (ctrlZ < 0) {
+      const std::size_t at = chunk.find('\x1A');
+      if (at != std::string_view::npos) {
+        ctrlZ = offset + static_cast<long long>(at);
+        from = at + 1;
+      } else {
+        from = chunk.size();
+      }
+    }
+    for (std::size_t i = from; i < chunk.size(); ++i) lineEnds += chunk[i] == '\n';
+    offset += static_cast<long long>(chunk.size());
+  }
+  if (ctrlZ < 0 || ctrlZ + 1 == offset) return "";
+  return std::string(zurvo::WordListName) + ": the Ctrl-Z (byte 0x1A) at offset " +
+         std::to_string(ctrlZ) + " ends the list; the " + std::to_string(offset - ctrlZ - 1) +
+         " bytes after it, with " + std::to_string(lineEnds) + " line ends, are not read";
 }
 
 // A pattern for reading: letters in UTF-8, '_' for an empty cell.
@@ -138,6 +167,11 @@ int main(int argc, char** argv) {
     std::cerr << "zurvo-search: no ZURVOD.TXT in the current folder; no word is found\n";
   else if (check.problem != zurvo::WordListCheck::Problem::None)
     std::cerr << "zurvo-search: " << zurvo::describe(check) << '\n';
+  if (check.problem != zurvo::WordListCheck::Problem::NotFound &&
+      check.problem != zurvo::WordListCheck::Problem::CannotRead &&
+      check.problem != zurvo::WordListCheck::Problem::NotRegularFile)
+    if (const std::string hidden = hiddenByCtrlZ(); !hidden.empty())
+      std::cerr << "zurvo-search: " << hidden << '\n';
 
   search(*board, wordList, usage, std::cout);
   std::cout.flush();
