@@ -1,8 +1,8 @@
-# The commands of the README: `make run`, `make test`, `make soak`, `make fuzz` and `make package`.
-# Each installs only the Debian packages that are missing (through sudo when not root), then
-# configures and builds in build/: `make run` only the game, the others everything they need (tests,
-# the sanitized random player, the fuzz targets where clang's sanitizer runtime is installed, the
-# tools).
+# The commands of the README: `make run`, `make test`, `make soak`, `make fuzz`, `make package`,
+# `make web` and `make web-run`. Each installs only the Debian packages that are missing (through
+# sudo when not root), then configures and builds: in build/, `make run` only the game, the others
+# everything they need (tests, the sanitized random player, the fuzz targets where clang's
+# sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -11,10 +11,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the game needs (zlib for the icon tool, which the configuration finds).
 RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
-# What the test suite needs on top.
+# What the test suite needs on top (the web edition's tests run it in Chromium, driven from node).
 TEST_PACKAGES := libgtest-dev python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  clang-format
+  clang-format emscripten chromium
+# What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
+WEB_PACKAGES := emscripten
+WEB_DIR ?= build-web
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
 # What the benchmarks need on top: the search's benchmark, and the waits of the real program
@@ -22,6 +25,16 @@ PACKAGE_PACKAGES := dpkg-dev file
 BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# node and npm are taken from Debian only when the commands are missing: a node installed
+# otherwise brings its own npm, which Debian's npm package would conflict with.
+define install_node
+	@missing=$$(command -v node >/dev/null || echo nodejs; command -v npm >/dev/null || echo npm); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+endef
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; done); \
@@ -31,14 +44,19 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test soak fuzz bench package build configure deps test-deps bench-deps package-deps \
-  clean
+.PHONY: run test soak fuzz bench bench-web package build configure deps test-deps bench-deps \
+  package-deps clean web web-run web-deps
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
 
 test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))
+	$(call install_node)
+
+web-deps: deps
+	$(call install_missing,$(WEB_PACKAGES))
+	$(call install_node)
 
 bench-deps: deps
 	$(call install_missing,$(BENCH_PACKAGES))
@@ -82,9 +100,27 @@ bench: bench-deps
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
 	/usr/bin/python3 bench/pauses.py $(BUILD_DIR)-bench/zurvo
 
+# The web edition as a static site in $(WEB_DIR)/site: the glyph baker is built natively first,
+# then the game with Emscripten, on one core and at low priority (it is heavy).
+web: web-deps
+	cmake -S . -B $(WEB_DIR)/native -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF
+	nice -n 10 cmake --build $(WEB_DIR)/native -j $(JOBS) --target zurvo-glyphs
+	nice -n 10 web/build.sh $(WEB_DIR)/native/tools/glyphs/zurvo-glyphs $(WEB_DIR) $(WEB_DIR)/site
+
+# Serves the site on http://127.0.0.1:8080/ until Ctrl+C.
+web-run: web
+	node web/serve.mjs $(WEB_DIR)/site 8080
+
+# The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn.
+bench-web: web test-deps bench-deps
+	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
+	tests/web/setup.sh
+	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench
+
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(WEB_DIR)

@@ -1,0 +1,252 @@
+// The web edition in Debian's Chromium headless (make bench-web): nothing is asserted, the
+// figures are printed beside their goals.
+//
+//   node bench/web.mjs SITE_DIR NATIVE_BUILD_DIR [--runs N]
+//
+// - first frame: from navigation with a cold cache (a fresh profile) to the game's first
+//   picture, and the bytes transferred (compressed, headers included) until then and after a
+//   few moves, with the bundled word list;
+// - the wasm heap and the renderer's resident memory;
+// - S, the span of the pause calibration (first star to the welcome), and the seconds of the
+//   pauses and of a whole move (from the Enter that hands in an accepted word until the game
+//   takes input again), on a quiet machine and beside two CPU-bound processes;
+// - the longest spell without a painted frame during a whole move (the page keeps painting);
+// - the computer's heaviest turn in wasm against the native program.
+// The pauses are read from the page's trace of picture changes; the moves are the scripted
+// game's (the same word list as the browser tests).
+import { execFileSync, spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { openBrowser, waitForState } from '../tests/web/browser.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const [siteArg, nativeArg] = process.argv.slice(2);
+const runsAt = process.argv.indexOf('--runs');
+const Runs = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 3;
+if (!siteArg || !nativeArg) {
+  console.error('usage: node bench/web.mjs SITE_DIR NATIVE_BENCH_BUILD [--runs N]');
+  process.exit(2);
+}
+const site = resolve(siteArg);
+const checks = join(dirname(site), 'checks');
+const bundled = join(site, 'ZURVOD.TXT');
+const temp = mkdtempSync(join(tmpdir(), 'zurvo-bench-web-'));
+
+function scriptedWordList() {
+  const cp1251 = (t) => Buffer.from([...t].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
+  const lines = ['ОН', 'ША'];
+  while (lines.length < 999) lines.push('ЖЖЖЖЖЖ');
+  while (lines.length < 1999) lines.push('КОШКА');
+  while (lines.length < 2300) lines.push('ЖЖЖЖЖЖ');
+  lines.push('СОК', 'НОША');
+  const path = join(temp, 'ZURVOD.TXT');
+  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w), Buffer.from('\r\n')]))));
+  return path;
+}
+
+const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const fmt = (x, d = 2) => (x === undefined || Number.isNaN(x) ? '-' : x.toFixed(d));
+
+async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+  await waitForState(page, 'waiting', 120000);
+}
+
+async function keys(page, ...names) {
+  for (const k of names) {
+    await page.keyboard.press(k);
+    await settle(page);
+  }
+}
+
+// The page's renderer: its proportional set size (shared pages split among their users) and
+// resident set, in MB, of the largest renderer process (the game's page; others are spares).
+async function rendererMemory(browse) {
+  const client = await browse.browser.target().createCDPSession();
+  const { processInfo } = await client.send('SystemInfo.getProcessInfo');
+  let best = { pss: 0, rss: 0 };
+  for (const p of processInfo.filter((q) => q.type === 'renderer')) {
+    try {
+      const rollup = readFileSync(`/proc/${p.id}/smaps_rollup`, 'utf8');
+      const pss = Number(/^Pss:\s+(\d+)/m.exec(rollup)[1]) / 1024;
+      const rss = Number(/^Rss:\s+(\d+)/m.exec(rollup)[1]) / 1024;
+      if (pss > best.pss) best = { pss, rss };
+    } catch { /* gone */ }
+  }
+  return best;
+}
+
+// A cold load with the bundled word list: first frame, bytes, memory after a few moves.
+async function coldLoad() {
+  const browse = await openBrowser({ site });
+  try {
+    const page = await browse.browser.newPage();
+    await page.setViewport({ width: 600, height: 760 });
+    const client = await page.target().createCDPSession();
+    await client.send('Network.enable');
+    await client.send('Network.setCacheDisabled', { cacheDisabled: false });
+    let bytes = 0;
+    client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await page.goto(browse.server.url);
+    await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
+                               { polling: 'raf', timeout: 60000 });
+    const firstFrame = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
+      r(performance.getEntriesByName('zurvo-first-frame')[0].startTime))));
+    const firstBytes = bytes;
+    // When the last file the first picture needs had arrived: the rest is the program's start.
+    const loaded = await page.evaluate(() => Math.max(
+      ...performance.getEntriesByType('resource').map((e) => e.responseEnd)));
+    await waitForState(page, 'waiting', 60000);
+    // A few moves: passes, a new game, a pass again.
+    await keys(page, 'Space', 'Space', 'F2', 'Space');
+    const heap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
+    const renderer = await rendererMemory(browse);
+    return { firstFrame, loaded, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
+             rendererPss: renderer.pss, rendererRss: renderer.rss };
+  } finally {
+    await browse.close();
+  }
+}
+
+// The scripted move with its pauses, read from the trace of picture changes.
+async function timedRun() {
+  const words = scriptedWordList();
+  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': words } });
+  try {
+    const page = await browse.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.zurvoTrace = [];
+      window.addEventListener('keydown', (e) => window.zurvoTrace.push([e.timeStamp, 'key', e.key]),
+                              true);
+      // Every frame the page paints, to find the longest spell without one while busy.
+      const frame = (t) => { window.zurvoTrace.push([t, 'frame']); requestAnimationFrame(frame); };
+      requestAnimationFrame(frame);
+    });
+    await page.goto(browse.server.url);
+    await waitForState(page, 'waiting', 60000);
+    await keys(page, 'ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter', 'ArrowLeft',
+               'Enter');
+    await page.evaluate(() => { window.zurvoTrace.moveFrom = window.zurvoTrace.length; });
+    await keys(page, 'Enter');  // СОК handed in: check, accept, the computer's ША
+    await page.evaluate(() => { window.zurvoTrace.refusedFrom = window.zurvoTrace.length; });
+    await keys(page, 'ArrowDown', 'KeyN', 'Enter', 'ArrowUp', 'Enter', 'Enter');  // ТК refused
+    await page.evaluate(() => { window.zurvoTrace.newFrom = window.zurvoTrace.length; });
+    await keys(page, 'F2');
+    const t = await page.evaluate(() => ({ all: window.zurvoTrace, moveFrom: window.zurvoTrace.moveFrom,
+      refusedFrom: window.zurvoTrace.refusedFrom, newFrom: window.zurvoTrace.newFrom }));
+    return analyse(t);
+  } finally {
+    await browse.close();
+  }
+}
+
+function analyse({ all, moveFrom, refusedFrom, newFrom }) {
+  const isPanel = (e) => e[1] === 'pixels' && e[3] <= 484 && e[3] + e[5] > 440 && e[2] + e[4] > 33;
+  const isStar = (e) => e[1] === 'pixels' && e[2] === 0 && e[3] === 0 && e[4] === 11;
+  const isProgress = (e) => e[1] === 'pixels' && e[3] === 396;
+  // The rest that ends a segment: its last 'waiting' (a key may give a key down that is done at
+  // once before its key press starts the busy part).
+  const restOf = (from, to = all.length) =>
+    all.slice(from, to).filter((e) => e[1] === 'state' && e[2] === 'waiting').pop()[0];
+  const firstRest = all.find((e) => e[1] === 'state' && e[2] === 'waiting')[0];
+  const lastKey = (from, to) => all.slice(from, to).filter((e) => e[1] === 'key').pop()[0];
+  const r = {};
+  // Calibration: the first star to the first rest.
+  const firstStar = all.find(isStar);
+  r.S = (firstRest - firstStar[0]) / 1000;
+  // The accepted word's move.
+  const move = all.slice(moveFrom, refusedFrom);
+  const enter = lastKey(moveFrom, refusedFrom);
+  const panels = move.filter((e) => isPanel(e) && e[0] > enter);
+  const progress = move.filter(isProgress);
+  const searchStart = progress[0][0], searchEnd = progress[progress.length - 1][0];
+  const shown = move.find((e) => e[1] === 'pixels' && e[0] > searchEnd && !isProgress(e))[0];
+  const rest = restOf(moveFrom, refusedFrom);
+  r.checking = (panels[1][0] - panels[0][0]) / 1000;
+  r.accepted = (searchStart - panels[1][0]) / 1000;
+  r.search = (shown - searchStart) / 1000;
+  r.computerMove = (rest - shown) / 1000;
+  r.wholeMove = (rest - enter) / 1000;
+  const frames = move.filter((e) => e[1] === 'frame' && e[0] >= enter && e[0] <= rest).map((e) => e[0]);
+  r.longestFrameGap = Math.max(...frames.slice(1).map((t, i) => t - frames[i])) / 1000;
+  // The refused word: from the refusal in the panel to the rest.
+  const refusedEnter = lastKey(refusedFrom, newFrom);
+  const refusedPanels = all.slice(refusedFrom, newFrom).filter((e) => isPanel(e) && e[0] > refusedEnter);
+  r.refused = (restOf(refusedFrom, newFrom) - refusedPanels[1][0]) / 1000;
+  // The new game: F2 to the rest.
+  const f2 = lastKey(newFrom);
+  r.newGame = (restOf(newFrom) - f2) / 1000;
+  return r;
+}
+
+function heaviestTurns() {
+  const native = execFileSync(join(resolve(nativeArg), 'bench', 'zurvo_heaviest_turn'),
+                              { cwd: dirname(bundled), encoding: 'utf8' }).trim();
+  return native;
+}
+
+async function heaviestTurnWasm() {
+  const browse = await openBrowser({ site: checks, routes: {
+    '/index.html': join(here, 'turn.html'), '/ZURVOD.TXT': bundled } });
+  try {
+    const page = await browse.browser.newPage();
+    await page.goto(browse.server.url);
+    await page.waitForFunction(() => window.printed.length > 0, { timeout: 600000, polling: 500 });
+    return (await page.evaluate(() => window.printed.join(' '))).trim();
+  } finally {
+    await browse.close();
+  }
+}
+
+function startLoad() {
+  return [0, 1].map(() => spawn(process.execPath, ['-e', 'for(;;){}'], { stdio: 'ignore' }));
+}
+
+const loads = [];
+try {
+  console.log('Zurvo in Chromium headless (goals in brackets)');
+  const cold = [];
+  for (let i = 0; i < Runs; ++i) cold.push(await coldLoad());
+  console.log(`first frame after navigation, cold cache: ${cold.map((c) => fmt(c.firstFrame, 0)).join(', ')} ms (<= 250); ` +
+              `of which after the last file arrived: ${cold.map((c) => fmt(c.firstFrame - c.loaded, 0)).join(', ')} ms`);
+  console.log(`transferred until the first frame: ${fmt(median(cold.map((c) => c.firstBytes)) / 1024, 1)} KB; ` +
+              `after a few moves: ${fmt(median(cold.map((c) => c.gameBytes)) / 1024, 1)} KB (<= 400, word list included)`);
+  console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; the page's renderer: ` +
+              `PSS ${fmt(median(cold.map((c) => c.rendererPss)), 1)} MB, ` +
+              `RSS ${fmt(median(cold.map((c) => c.rendererRss)), 1)} MB`);
+
+  const measure = async (label) => {
+    const runs = [];
+    for (let i = 0; i < Runs; ++i) runs.push(await timedRun());
+    const keysOf = Object.keys(runs[0]);
+    console.log(`${label}:`);
+    for (const k of keysOf)
+      console.log(`  ${k.padEnd(13)} ${runs.map((r) => fmt(r[k])).join('  ')} s`);
+    const whole = runs.map((r) => r.wholeMove / r.S);
+    console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (<= 1.5)`);
+    // S itself differs from run to run by design (a span of 3 to 4 s, or 2 to 3 s when the
+    // measuring starts on a seconds digit of 6), and every pause follows it.
+    const spread = (xs) => fmt(Math.max(...xs) / Math.min(...xs));
+    console.log(`  run-to-run ratio (max/min) of whole move / S: ${spread(whole)}, of the accepted ` +
+                `word's pause / S: ${spread(runs.map((r) => r.accepted / r.S))} (<= 1.5); ` +
+                `of the whole move in seconds: ${spread(runs.map((r) => r.wholeMove))}`);
+    return runs;
+  };
+  const quiet = await measure('quiet');
+  loads.push(...startLoad());
+  const loaded = await measure('beside two CPU-bound processes');
+  for (const p of loads) p.kill();
+  loads.length = 0;
+  const ratio = (k) => median(loaded.map((r) => r[k])) / median(quiet.map((r) => r[k]));
+  console.log(`loaded / quiet: S ${fmt(ratio('S'))}, accepted-word pause ${fmt(ratio('accepted'))}, ` +
+              `whole move ${fmt(ratio('wholeMove'))} (<= 1.5)`);
+
+  console.log(`native: ${heaviestTurns()}`);
+  console.log(`wasm:   ${await heaviestTurnWasm()}`);
+} finally {
+  for (const p of loads) p.kill();
+  rmSync(temp, { recursive: true, force: true });
+}

@@ -1,0 +1,85 @@
+// The window's picture in memory: 440×550 pixels that every drawing call of the game changes,
+// drawn the same way on every platform. Text is drawn from the glyphs of a GlyphSet, blended
+// here, so that the desktop and the browser show the same bytes. The picture remembers what
+// the screen last showed, so that a platform sends the screen only what really changed.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/raster/Glyphs.h"
+
+namespace zurvo::raster {
+
+struct Rect {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+// One pixel as 0x00RRGGBB.
+using Pixel = std::uint32_t;
+constexpr Pixel pack(Color c) { return Pixel{c.r} << 16 | Pixel{c.g} << 8 | c.b; }
+constexpr Color unpack(Pixel p) {
+  return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
+          static_cast<std::uint8_t>(p)};
+}
+
+// A glyph's coverage `alpha` of the font colour `font` over the picture's `under`: the
+// arithmetic of the desktop's SDL blitter, so that the picture stays what it always was.
+Pixel blend(Color font, std::uint8_t alpha, Pixel under);
+
+// Every drawing call of Canvas; present() is left to the platform, which calls takeChanged()
+// to learn what to send to the screen.
+class PictureCanvas : public Canvas {
+ public:
+  explicit PictureCanvas(GlyphSet glyphs);
+
+  void setFontColor(Color c) override { font_ = c; }
+  void setBrushColor(Color c) override { brush_ = c; }
+  void setPenColor(Color c) override { pen_ = c; }
+  void textOut(int x, int y, std::string_view cp1251) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+
+  // Fills the whole picture with one colour, as the windowing system erases a window before
+  // it asks for a paint.
+  void fill(Color c);
+  // The colour of one pixel of the picture; black outside it.
+  Color pixel(int x, int y) const;
+  // Rows of ClientWidth pixels, ClientHeight of them.
+  const Pixel* pixels() const { return picture_.data(); }
+  int cellHeight() const { return glyphs_.cellHeight; }
+
+  // The part of the picture that the drawing since the last call changed against what the
+  // screen shows, now taken as shown; nullopt when nothing changed (pixels drawn again in the
+  // colour they had are no change). After invalidate() the whole picture.
+  std::optional<Rect> takeChanged();
+  // The screen lost its content: the next takeChanged() answers the whole picture.
+  void invalidate() { invalid_ = true; }
+
+ private:
+  // Text in the present colours into `target` (`width` pixels a row, `height` rows) at (x, y):
+  // the text's cells are filled first, then the glyphs blended over them, clipped to the text,
+  // so that a glyph reaching a pixel into its right neighbour keeps that pixel.
+  void paintText(Pixel* target, int width, int height, int x, int y, std::string_view cp1251);
+  // One character's whole cell in the present colours, drawn at its first use.
+  const std::vector<Pixel>& cell(unsigned char byte);
+  void fillRect(Rect r, Color c);
+  void plot(int x, int y, Color c);
+  void markChanged(Rect r);
+  bool differsFromShown(const Rect& r) const;
+
+  GlyphSet glyphs_;
+  std::vector<Pixel> picture_;
+  std::vector<Pixel> shown_;  // the picture as the screen last showed it
+  std::unordered_map<std::uint64_t, std::vector<Pixel>> cells_;  // by character and colours
+  Rect changed_;
+  bool invalid_ = true;
+  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
+};
+
+}  // namespace zurvo::raster

@@ -1,0 +1,85 @@
+// The web edition's entry: the same main window as on the desktop, on the page's canvas. The
+// page loads the word list into the current folder before this runs; events come from the
+// page's queue, one at a time, each run to its end before the next is taken.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "app/TForm1.h"
+#include "platform/raster/Glyphs.h"
+#include "platform/web/Browser.h"
+#include "platform/web/GlyphData.h"
+#include "platform/web/WebPlatform.h"
+
+using namespace zurvo;
+
+namespace {
+
+// Runs one handler; an error inside it is reported and the game goes on with the next event.
+template <typename Handler>
+void guarded(const char* name, Handler&& handler) {
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zurvo: error in %s: %s\n", name, e.what());
+  }
+}
+
+}  // namespace
+
+int main() {
+  auto glyphs = raster::decode(
+      std::string_view(reinterpret_cast<const char*>(web::GlyphBytes), web::GlyphByteCount));
+  if (!glyphs) {
+    std::fprintf(stderr, "zurvo: the baked glyphs are damaged\n");
+    return 1;
+  }
+  web::setState("busy");
+  web::Pacer pacer(web::nowMs);
+  web::WebCanvas canvas(std::move(*glyphs), pacer);
+  web::WebClock clock(pacer);
+  web::WebRandom random;
+  web::WebBeeper beeper;
+  web::WebLifecycle lifecycle;
+  TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+
+  // A failed creation ends the program, as on the desktop: the page offers to start again.
+  try {
+    Form1.FormCreate();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zurvo: cannot start: %s\n", e.what());
+    web::setState("ended");
+    return 1;
+  }
+  if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
+    std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
+
+  // The first paint, with the calibration of the pauses; then every event until Esc ends the
+  // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
+  // the game asked to keep them (keepInput); the kept ones come first, in order.
+  guarded("FormPaint", [&] { Form1.FormPaint(); });
+  canvas.show();
+  while (!lifecycle.ending()) {
+    web::setState("waiting");
+    const web::PageEvent e = web::nextEvent();
+    web::setState("busy");
+    switch (e.kind) {
+      case web::PageEvent::KeyDown:
+        guarded("FormKeyDown", [&] { Form1.FormKeyDown(e.code); });
+        break;
+      case web::PageEvent::KeyPress:
+        guarded("FormKeyPress", [&] { Form1.FormKeyPress(static_cast<unsigned char>(e.code)); });
+        break;
+      case web::PageEvent::MouseDown:
+        guarded("FormMouseDown", [&] { Form1.FormMouseDown(e.x, e.y); });
+        break;
+      case web::PageEvent::None: break;
+    }
+    web::handlerDone();
+    canvas.show();
+  }
+  // Esc at rest closed the word list and asked for the end: no handler runs any more.
+  web::setState("ended");
+  return 0;
+}

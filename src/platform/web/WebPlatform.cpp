@@ -1,0 +1,65 @@
+#include "platform/web/WebPlatform.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "platform/web/Browser.h"
+
+namespace zurvo::web {
+
+WebCanvas::WebCanvas(raster::GlyphSet glyphs, Pacer& pacer)
+    : PictureCanvas(std::move(glyphs)),
+      pacer_(pacer),
+      rgba_(static_cast<std::size_t>(ClientWidth) * ClientHeight * 4) {}
+
+void WebCanvas::show() {
+  const auto r = takeChanged();
+  if (!r) return;
+  std::uint8_t* out = rgba_.data();
+  for (int y = r->y; y < r->y + r->h; ++y) {
+    const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r->x;
+    for (int x = 0; x < r->w; ++x) {
+      *out++ = static_cast<std::uint8_t>(in[x] >> 16);
+      *out++ = static_cast<std::uint8_t>(in[x] >> 8);
+      *out++ = static_cast<std::uint8_t>(in[x]);
+      *out++ = 255;
+    }
+  }
+  putPixels(rgba_.data(), r->x, r->y, r->w, r->h);
+}
+
+void WebCanvas::present() {
+  show();
+  pacer_.step(PresentStepMs);
+  const double now = nowMs();
+  if (now >= nextYieldMs_) {
+    yieldToBrowser();
+    dropQueuedInput();
+    nextYieldMs_ = nowMs() + YieldEveryMs;
+  }
+}
+
+void WebCanvas::keepInput() { web::keepInput(); }
+
+std::string WebClock::timeOfDay() {
+  pacer_.step(ClockReadStepMs);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  return text;
+}
+
+void WebRandom::reseedFromClock() {
+  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+  std::random_device device;
+  std::seed_seq seed{static_cast<std::uint64_t>(ticks), static_cast<std::uint64_t>(device())};
+  gen_.seed(seed);
+}
+
+double WebRandom::next() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+
+void WebBeeper::beep() { web::beep(); }
+
+}  // namespace zurvo::web

@@ -1,0 +1,174 @@
+// The shared picture (platform/raster) against SDL's own drawing: its glyph blending and its
+// text give the bytes that SDL's blitter gives with SDL_ttf's glyphs, and the glyphs as baked
+// for the web edition draw the desktop's start screen.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Fakes.h"
+#include "app/TForm1.h"
+#include "platform/Encoding.h"
+#include "platform/raster/PictureCanvas.h"
+#include "platform/sdl/FontLookup.h"
+#include "platform/sdl/GlyphRendering.h"
+#include "platform/sdl/SdlCanvas.h"
+
+namespace zurvo {
+namespace {
+
+constexpr Color Palette[] = {colors::Navy,   colors::White,  colors::Yellow, colors::Teal,
+                             colors::Purple, colors::Maroon, colors::Green,  colors::Black,
+                             colors::Lime,   colors::Red};
+
+// The shared picture with nothing to present to.
+class Picture : public raster::PictureCanvas {
+ public:
+  using PictureCanvas::PictureCanvas;
+  void present() override {}
+  void keepInput() override {}
+};
+
+class RasterPictureTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    const auto file = sdl::findGridFont();
+    ASSERT_TRUE(file) << "no grid font installed (fonts-liberation)";
+    font_ = sdl::openGridFont(*file);
+    ASSERT_NE(font_, nullptr);
+  }
+  static void TearDownTestSuite() {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+  }
+
+  void expectSamePictures() {
+    int differing = 0;
+    std::string first;
+    for (int y = 0; y < ClientHeight; ++y)
+      for (int x = 0; x < ClientWidth; ++x)
+        if (!(desktop.pixel(x, y) == shared.pixel(x, y)) && differing++ == 0)
+          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    EXPECT_EQ(differing, 0) << "first differing pixel at " << first;
+  }
+
+  static inline TTF_Font* font_ = nullptr;
+  sdl::SdlCanvas desktop{font_};
+  Picture shared{*raster::decode(raster::encode(sdl::renderGlyphs(font_)))};
+};
+
+TEST_F(RasterPictureTest, BlendsEveryCoverageAsTheSdlBlitterDoes) {
+  SDL_Surface* glyph = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* under = SDL_CreateRGBSurfaceWithFormat(0, 256, 1, 32, SDL_PIXELFORMAT_XRGB8888);
+  ASSERT_NE(glyph, nullptr);
+  ASSERT_NE(under, nullptr);
+  SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_BLEND);
+  for (int a = 0; a < 256; ++a) static_cast<Uint32*>(glyph->pixels)[a] = Uint32(a) << 24 | 0xFFFFFF;
+  for (Color font : Palette)
+    for (Color brush : Palette) {
+      SDL_FillRect(under, nullptr, raster::pack(brush));
+      SDL_SetSurfaceColorMod(glyph, font.r, font.g, font.b);
+      SDL_BlitSurface(glyph, nullptr, under, nullptr);
+      for (int a = 0; a < 256; ++a) {
+        const Uint32 want = static_cast<Uint32*>(under->pixels)[a] & 0xFFFFFF;
+        ASSERT_EQ(raster::blend(font, static_cast<std::uint8_t>(a), raster::pack(brush)), want)
+            << "font " << int(font.r) << "," << int(font.g) << "," << int(font.b) << " brush "
+            << int(brush.r) << "," << int(brush.g) << "," << int(brush.b) << " coverage " << a;
+      }
+    }
+  SDL_FreeSurface(glyph);
+  SDL_FreeSurface(under);
+}
+
+// What SDL itself makes of a text: the cells filled with the brush, then the font's glyphs as
+// SDL_ttf renders them, tinted with the font colour and blitted over the cells, clipped to them.
+class SdlReference {
+ public:
+  SdlReference(TTF_Font* font, const raster::GlyphSet& cells)
+      : font_(font),
+        cells_(cells),
+        picture_(SDL_CreateRGBSurfaceWithFormat(0, ClientWidth, ClientHeight, 32,
+                                                SDL_PIXELFORMAT_XRGB8888)) {
+    SDL_FillRect(picture_, nullptr, raster::pack(colors::Navy));
+  }
+  ~SdlReference() { SDL_FreeSurface(picture_); }
+  void textOut(Color font, Color brush, int x, int y, std::string_view cp1251) {
+    SDL_Rect text{x, y, static_cast<int>(cp1251.size()) * CharWidth, cells_.cellHeight};
+    SDL_FillRect(picture_, &text, raster::pack(brush));
+    SDL_SetClipRect(picture_, &text);
+    for (std::size_t i = 0; i < cp1251.size(); ++i) {
+      const char32_t cp = cp1251ToCodePoint(static_cast<unsigned char>(cp1251[i]));
+      if (cp <= ' ' || cp == 0x7F || !TTF_GlyphIsProvided32(font_, cp)) continue;
+      SDL_Surface* g = TTF_RenderGlyph32_Blended(font_, cp, SDL_Color{255, 255, 255, 255});
+      if (g == nullptr) continue;  // a glyph without an image (a soft hyphen)
+      SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceColorMod(g, font.r, font.g, font.b);
+      SDL_Rect at{x + static_cast<int>(i) * CharWidth, y + cells_.glyphTop, g->w, g->h};
+      SDL_BlitSurface(g, nullptr, picture_, &at);
+      SDL_FreeSurface(g);
+    }
+    SDL_SetClipRect(picture_, nullptr);
+  }
+  Color pixel(int x, int y) const {
+    return raster::unpack(static_cast<const Uint32*>(picture_->pixels)[y * ClientWidth + x]);
+  }
+
+ private:
+  TTF_Font* font_;
+  const raster::GlyphSet& cells_;
+  SDL_Surface* picture_;
+};
+
+TEST_F(RasterPictureTest, DrawsEveryCharacterInEveryColourPairAsSdlBlitsTheFontsGlyphs) {
+  // Whole texts (glyphs reaching into their neighbours), single cells (drawn from the cell
+  // cache) and texts cut by the picture's edges.
+  const raster::GlyphSet glyphs = sdl::renderGlyphs(font_);
+  SdlReference reference(font_, glyphs);
+  Picture picture{glyphs};
+  std::string all;
+  for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+  int row = 0;
+  for (Color font : Palette)
+    for (Color brush : Palette) {
+      const auto both = [&](int x, int y, std::string_view text) {
+        reference.textOut(font, brush, x, y, text);
+        picture.setFontColor(font);
+        picture.setBrushColor(brush);
+        picture.textOut(x, y, text);
+      };
+      const int y = (row * 5) % (ClientHeight - 10) - 6;
+      both(-3 - (row % 4) * CharWidth * 40, y, all);
+      both(ClientWidth - 2 * CharWidth - 4, y + 3, all.substr(0xC0, 3));
+      for (int b = 0; b < 256; b += 7)
+        both((b * 13 + row) % ClientWidth - 5, (b * 3 + row * 7) % ClientHeight,
+             all.substr(static_cast<std::size_t>(b), 1));
+      ++row;
+    }
+  int differing = 0;
+  for (int y = 0; y < ClientHeight; ++y)
+    for (int x = 0; x < ClientWidth; ++x)
+      differing += !(reference.pixel(x, y) == picture.pixel(x, y));
+  EXPECT_EQ(differing, 0);
+}
+
+// The web edition draws from the glyphs as baked into its build: encoded and decoded, they
+// give the desktop's start screen.
+TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsLikeTheDesktop) {
+  testing::WordListDir dir(testing::wordListWithStartWord("КОШКА"));
+  for (Canvas* canvas : {static_cast<Canvas*>(&desktop), static_cast<Canvas*>(&shared)}) {
+    testing::FakeClock clock;
+    clock.script = testing::timesWithSeconds({1, 1, 2, 3, 4, 5, 6});
+    testing::FakeRandom random;
+    testing::CountingBeeper beeper;
+    testing::RecordingLifecycle lifecycle;
+    TForm1 form(Platform{*canvas, clock, random, beeper, lifecycle});
+    form.FormCreate();
+    form.FormPaint();
+  }
+  expectSamePictures();
+}
+
+}  // namespace
+}  // namespace zurvo

@@ -1,0 +1,99 @@
+// Chromium headless on the web edition, for the tests and the benchmark: a local server for the
+// site, a fresh browser profile, and reading the game's canvas and state.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { startServer } from '../../web/serve.mjs';
+
+export const Width = 440, Height = 550;
+export const CharW = 11, LineH = 22;
+
+export const Chromium = process.env.ZURVO_CHROMIUM || '/usr/bin/chromium';
+
+export const colors = {
+  navy: [0, 0, 128], white: [255, 255, 255], yellow: [255, 255, 0], teal: [0, 128, 128],
+  purple: [128, 0, 128], maroon: [128, 0, 0], green: [0, 128, 0], black: [0, 0, 0],
+  lime: [0, 255, 0], red: [255, 0, 0],
+};
+
+// The site served from a free port of 127.0.0.1, and a browser with a fresh profile.
+export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
+  const server = await startServer({ root: site, routes });
+  const profile = mkdtempSync(join(tmpdir(), 'zurvo-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: Chromium,
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--autoplay-policy=no-user-gesture-required', ...extraArgs],
+  });
+  return {
+    server, browser,
+    async close() {
+      await browser.close().catch(() => {});
+      await new Promise((r) => server.close(r));
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page of the game with its console kept.
+export async function openGame(browse, path = '') {
+  const page = await browse.browser.newPage();
+  await page.setViewport({ width: 600, height: 760, deviceScaleFactor: 1 });
+  page.consoleLines = [];
+  page.on('console', (m) => page.consoleLines.push(m.text()));
+  page.on('pageerror', (e) => page.consoleLines.push('page error: ' + e.message));
+  await page.goto(browse.server.url + path);
+  return page;
+}
+
+export function gameState(page) {
+  return page.evaluate(() => document.body.dataset.state);
+}
+
+export async function waitForState(page, state, timeout = 30000) {
+  await page.waitForFunction((s) => document.body.dataset.state === s, { timeout, polling: 20 },
+                             state);
+}
+
+// The canvas as RGB bytes, 440×550.
+export async function picture(page) {
+  const rgba = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < data.length; i += 0x8000)
+      s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return btoa(s);
+  });
+  const bytes = Buffer.from(rgba, 'base64');
+  const rgb = Buffer.alloc(Width * Height * 3);
+  for (let i = 0, j = 0; i < bytes.length; i += 4, j += 3) {
+    rgb[j] = bytes[i];
+    rgb[j + 1] = bytes[i + 1];
+    rgb[j + 2] = bytes[i + 2];
+  }
+  return new Shot(rgb);
+}
+
+export class Shot {
+  constructor(rgb) { this.rgb = rgb; }
+  pixel(x, y) {
+    const i = (y * Width + x) * 3;
+    return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
+  }
+  region(x, y, w, h) {
+    const out = [];
+    for (let j = y; j < y + h; ++j) for (let i = x; i < x + w; ++i) out.push(this.pixel(i, j));
+    return out;
+  }
+  has(x, y, w, h, color) {
+    return this.region(x, y, w, h).some((p) => same(p, color));
+  }
+}
+
+export function same(a, b) { return a[0] === b[0] && a[1] === b[1] && a[2] === b[2]; }

@@ -1,0 +1,524 @@
+// The web edition's tests in Chromium headless. Each test is run by name:
+//
+//   node tests/web/run.mjs NAME
+//
+// with ZURVO_WEB_SITE (the built site), ZURVO_WEB_CHECKS (the build's check programs) and
+// ZURVO_WEB_REFERENCE (the program that renders the desktop's start picture) set, as CTest does.
+//
+// The word list is the scripted game's: the start word КОШКА fills lines 1000..1999, the
+// computer can play only ША and ОН (ША first), and the player's words СОК and НОША stand after
+// line 2241, where the computer never looks; so every move is known in advance.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import {
+  CharW, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser, picture, same,
+  waitForState,
+} from './browser.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = process.env.ZURVO_WEB_SITE;
+const checks = process.env.ZURVO_WEB_CHECKS;
+const referenceTool = process.env.ZURVO_WEB_REFERENCE;
+
+const temp = mkdtempSync(join(tmpdir(), 'zurvo-web-test-'));
+const Filler = 'ЖЖЖЖЖЖ';
+
+// Windows-1251 bytes of a text of capitals.
+function cp1251(text) {
+  return Buffer.from([...text].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
+}
+
+function scriptedWordList() {
+  let lines = ['ОН', 'ША'];
+  while (lines.length < 999) lines.push(Filler);
+  while (lines.length < 1999) lines.push('КОШКА');
+  while (lines.length < 2300) lines.push(Filler);
+  lines.push('СОК', 'НОША');
+  const path = join(temp, 'ZURVOD.TXT');
+  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w),
+                                                                      Buffer.from('\r\n')]))));
+  return path;
+}
+
+// The desktop's start picture with the given word list (or none).
+function desktopStartPicture(wordList) {
+  const folder = mkdtempSync(join(temp, 'desktop-'));
+  if (wordList) writeFileSync(join(folder, 'ZURVOD.TXT'), readFileSync(wordList));
+  const out = join(folder, 'start.rgb');
+  execFileSync(referenceTool, [out], { cwd: folder });
+  return new Shot(readFileSync(out));
+}
+
+function differingPixels(a, b) {
+  let n = 0, first = null;
+  for (let y = 0; y < Height; ++y)
+    for (let x = 0; x < Width; ++x)
+      if (!same(a.pixel(x, y), b.pixel(x, y))) {
+        if (!first) first = [x, y, a.pixel(x, y), b.pixel(x, y)];
+        ++n;
+      }
+  return { n, first };
+}
+
+function assertSamePicture(actual, expected, what) {
+  const { n, first } = differingPixels(actual, expected);
+  assert.equal(n, 0, `${what}: ${n} pixels differ, the first at ${JSON.stringify(first)}`);
+}
+
+// --- keys and clicks ------------------------------------------------------------------------
+
+const Modifiers = { alt: 1, ctrl: 2, meta: 4, shift: 8 };
+
+// A key pressed and released through the browser's input, as a keyboard of any layout gives it:
+// `key` is what the layout makes of it, `code` the key's place.
+async function press(page, { key, code, ctrl = false, shift = false, alt = false }) {
+  const client = page.zurvoClient || (page.zurvoClient = await page.target().createCDPSession());
+  const modifiers = (ctrl && Modifiers.ctrl) | (shift && Modifiers.shift) | (alt && Modifiers.alt);
+  const named = { Enter: 13, Escape: 27, ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39,
+                  ArrowDown: 40, F2: 113, ' ': 32 };
+  const vk = named[key] ?? (/^Key[A-Z]$/.test(code) ? code.charCodeAt(3) : 0);
+  const text = key.length === 1 && !ctrl && !alt ? key : key === 'Enter' ? '\r' : undefined;
+  await client.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', key, code,
+    modifiers, windowsVirtualKeyCode: vk, text, unmodifiedText: text });
+  await client.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, modifiers,
+    windowsVirtualKeyCode: vk });
+}
+
+const Keys = {
+  Enter: { key: 'Enter', code: 'Enter' }, Escape: { key: 'Escape', code: 'Escape' },
+  Space: { key: ' ', code: 'Space' }, Left: { key: 'ArrowLeft', code: 'ArrowLeft' },
+  Right: { key: 'ArrowRight', code: 'ArrowRight' }, Up: { key: 'ArrowUp', code: 'ArrowUp' },
+  Down: { key: 'ArrowDown', code: 'ArrowDown' }, F2: { key: 'F2', code: 'F2' },
+};
+
+async function click(page, x, y) {
+  const box = await (await page.$('#screen')).boundingBox();
+  await page.mouse.click(box.x + x, box.y + y);
+}
+
+// After input: lets the game take it, then waits until it is at rest again.
+async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+  await waitForState(page, 'waiting', 60000);
+}
+
+async function keys(page, ...list) {
+  for (const k of list) {
+    await press(page, typeof k === 'string' ? Keys[k] : k);
+    await settle(page);
+  }
+}
+
+// --- reading the screen ---------------------------------------------------------------------
+
+const Alphabet = [...'АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ'];
+
+function mask(shot, x, y, font, brush) {
+  const dist = (p, q) => p.reduce((s, v, i) => s + (v - q[i]) ** 2, 0);
+  const out = [];
+  for (let j = 1; j < 20; ++j)
+    for (let i = 0; i < CharW; ++i) {
+      const p = shot.pixel(x + i, y + j);
+      out.push(dist(p, font) < dist(p, brush) ? 1 : 0);
+    }
+  return out;
+}
+
+function alphabetMasks(shot) {
+  const masks = {};
+  Alphabet.forEach((letter, k) => {
+    masks[letter] = mask(shot, 33 + 22 * (k % 8), 286 + 22 * Math.floor(k / 8), colors.white,
+                         colors.navy);
+  });
+  return masks;
+}
+
+function readLetter(shot, x, y, font, brush, masks) {
+  const m = mask(shot, x, y, font, brush);
+  if (!m.some((v) => v)) return ' ';
+  let best = ' ', score = -1;
+  for (const [letter, ref] of Object.entries(masks)) {
+    const s = ref.reduce((acc, v, i) => acc + (v === m[i] ? 1 : 0), 0);
+    if (s > score) [best, score] = [letter, s];
+  }
+  return best;
+}
+
+function brushOf(shot, x, y) {
+  const counts = new Map();
+  for (const p of shot.region(x, y, CharW, 20)) {
+    const k = p.join(',');
+    counts.set(k, (counts.get(k) || 0) + 1);
+  }
+  return [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
+}
+
+const cellXY = (row, col) => [(3 + col) * CharW, (row - 1) * LineH];
+const cellCentre = (row, col) => [(3 + col) * CharW + 5, (row - 1) * LineH + 10];
+
+class Screen {
+  constructor(page, masks) { this.page = page; this.masks = masks; }
+  static async of(page) {
+    return new Screen(page, alphabetMasks(await picture(page)));
+  }
+  cell(shot, row, col) {
+    const [x, y] = cellXY(row, col);
+    const brush = brushOf(shot, x, y);
+    const font = shot.has(x, y, CharW, 20, colors.yellow) ? colors.yellow : colors.white;
+    return readLetter(shot, x, y, font, brush, this.masks);
+  }
+  async board() {
+    const shot = await picture(this.page);
+    const rows = [];
+    for (let r = 2; r <= 6; ++r) {
+      let s = '';
+      for (let c = 2; c <= 6; ++c) s += this.cell(shot, r, c);
+      rows.push(s);
+    }
+    return rows;
+  }
+  async text(x, y, n) {
+    const shot = await picture(this.page);
+    let s = '';
+    for (let i = 0; i < n; ++i)
+      s += readLetter(shot, x + i * CharW, y, colors.white, colors.navy, this.masks);
+    return s;
+  }
+}
+
+const Empty = '     ';
+const StartBoard = [Empty, Empty, 'КОШКА', Empty, Empty];
+
+// --- the tests ------------------------------------------------------------------------------
+
+async function withGame(routes, body) {
+  const browse = await openBrowser({ site, routes });
+  try {
+    const page = await openGame(browse);
+    await waitForState(page, 'waiting', 60000);
+    await body(page, browse);
+  } finally {
+    await browse.close();
+  }
+}
+
+const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList() });
+
+const tests = {
+  // The start screen, after the calibration, equals the desktop's pixel for pixel.
+  async start_screen() {
+    const routes = scripted();
+    await withGame(routes, async (page) => {
+      assertSamePicture(await picture(page), desktopStartPicture(routes['/ZURVOD.TXT']),
+                        'the start screen');
+    });
+  },
+
+  // Without a word list beside the page, the panel says so, as on the desktop.
+  async missing_word_list() {
+    await withGame({ '/ZURVOD.TXT': null }, async (page) => {
+      assertSamePicture(await picture(page), desktopStartPicture(null),
+                        'the start screen without a word list');
+      assert.ok(page.consoleLines.some((l) => /ZURVOD\.TXT|word list/i.test(l)),
+                `the console tells the missing list: ${page.consoleLines.join(' | ')}`);
+    });
+  },
+
+  // Letters by the character of a Russian layout and by the place of a Latin key; the cell
+  // above the start word's О takes the letter, and Esc takes it back.
+  async letters_by_key() {
+    const cases = [
+      [{ code: 'KeyC', key: 'c' }, 'С', 'Latin c'],
+      [{ code: 'KeyC', key: 'C', shift: true }, 'С', 'Latin C'],
+      [{ code: 'KeyC', key: 'с' }, 'С', 'Russian с'],
+      [{ code: 'KeyC', key: 'С', shift: true }, 'С', 'Russian С'],
+      [{ code: 'KeyQ', key: 'a' }, 'Й', 'the key of Q on AZERTY, by its place'],
+      [{ code: 'BracketLeft', key: '[' }, 'Х', 'Latin ['],
+      [{ code: 'BracketLeft', key: 'х' }, 'Х', 'Russian х'],
+      [{ code: 'Quote', key: "'" }, 'Э', "Latin '"],
+      [{ code: 'Period', key: 'ю' }, 'Ю', 'Russian ю'],
+      [{ code: 'BracketLeft', key: '{', shift: true }, ' ', 'shifted [ gives nothing'],
+      [{ code: 'Backquote', key: 'ё' }, ' ', 'ё gives nothing'],
+      [{ code: 'Digit5', key: '5' }, ' ', 'a digit gives nothing'],
+      [{ code: 'KeyC', key: 'c', alt: true }, ' ', 'Alt with a letter is no letter'],
+    ];
+    await withGame(scripted(), async (page) => {
+      const screen = await Screen.of(page);
+      await keys(page, 'Down', 'Right');  // the cursor onto (3, 3), above О
+      for (const [k, letter, what] of cases) {
+        await keys(page, k);
+        const row = (await screen.board())[1];
+        assert.equal(row[1], letter, what);
+        if (letter !== ' ') await keys(page, 'Escape');
+        assert.equal((await screen.board())[1], Empty, `${what}: taken back`);
+      }
+    });
+  },
+
+  // A whole game by keys: letters of both layouts, a traced word, a refused word, a cancelled
+  // move, a pass, and the end of the game.
+  async game_by_keys() {
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      assert.deepEqual(await s.board(), StartBoard);
+      await keys(page, 'Down', 'Right', { code: 'KeyC', key: 'c' });
+      assert.deepEqual(await s.board(), [Empty, ' С   ', 'КОШКА', Empty, Empty]);
+      await keys(page, 'Enter', 'Down', 'Enter', 'Left', 'Enter', 'Enter');
+      assert.equal(await s.text(242, 44, 3), 'СОК', 'the player\'s word');
+      assert.equal(await s.text(363, 44, 2), 'ША', 'the computer\'s answer');
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', Empty, Empty]);
+
+      // Т from a Russian layout below К; ТК is no word and is taken back.
+      await keys(page, 'Down', { code: 'KeyN', key: 'т' });
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', 'Т    ', Empty]);
+      await keys(page, 'Enter', 'Up', 'Enter', 'Enter');
+      assert.equal(await s.text(33 + 7 * CharW, 440, 2), 'ТК', 'the refusal in the panel');
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', Empty, Empty]);
+
+      // Esc while tracing cancels the move.
+      await keys(page, 'Down', { code: 'KeyN', key: 'n' }, 'Enter', 'Escape');
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', Empty, Empty]);
+      assert.equal(await gameState(page), 'waiting');
+
+      // A pass: the computer plays ОН.
+      await keys(page, 'Space');
+      assert.equal(await s.text(363, 66, 2), 'ОН');
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', ' Н   ', Empty]);
+
+      // НОША with the keypad (NumLock off: its arrows and Enter): А below Ш, then Н, О, Ш, А;
+      // the computer has no move.
+      await keys(page, 'Right', 'Right', { code: 'KeyF', key: 'f' });
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', ' НА  ', Empty]);
+      const pad = { enter: { key: 'Enter', code: 'NumpadEnter' },
+                    left: { key: 'ArrowLeft', code: 'Numpad4' },
+                    up: { key: 'ArrowUp', code: 'Numpad8' },
+                    right: { key: 'ArrowRight', code: 'Numpad6' },
+                    down: { key: 'ArrowDown', code: 'Numpad2' } };
+      await keys(page, pad.left, pad.enter, pad.up, pad.enter, pad.right, pad.enter, pad.down,
+                 pad.enter, pad.enter);
+      assert.equal(await s.text(242, 66, 4), 'НОША');
+      assert.equal(await s.text(44, 440, 1), 'К', 'the end of the game in the panel');
+      assert.equal(await s.text(44, 484, 1), 'К', 'the computer\'s letters in the panel');
+    });
+  },
+
+  // A whole game by mouse: letters picked on the alphabet, words clicked cell by cell, the
+  // legend's Space.
+  async game_by_mouse() {
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      const letterAt = (letter) => {
+        const k = Alphabet.indexOf(letter);
+        return [33 + 22 * (k % 8) + 5, 286 + 22 * Math.floor(k / 8) + 10];
+      };
+      const clicks = async (...points) => {
+        for (const [x, y] of points) {
+          await click(page, x, y);
+          await settle(page);
+        }
+      };
+      await clicks(letterAt('С'), cellCentre(3, 3));
+      assert.deepEqual(await s.board(), [Empty, ' С   ', 'КОШКА', Empty, Empty]);
+      await clicks(cellCentre(3, 3), cellCentre(4, 3), cellCentre(4, 2), cellCentre(4, 2));
+      assert.equal(await s.text(242, 44, 3), 'СОК');
+      assert.equal(await s.text(363, 44, 2), 'ША');
+      await clicks([180, 186]);  // the legend's Space
+      assert.equal(await s.text(363, 66, 2), 'ОН');
+      await clicks(letterAt('А'), cellCentre(5, 4));
+      assert.deepEqual(await s.board(), [Empty, ' СА  ', 'КОШКА', ' НА  ', Empty]);
+      await clicks(cellCentre(5, 3), cellCentre(4, 3), cellCentre(4, 4), cellCentre(5, 4),
+                   cellCentre(5, 4));
+      assert.equal(await s.text(242, 66, 4), 'НОША');
+      assert.equal(await s.text(44, 440, 1), 'К', 'the end of the game in the panel');
+    });
+  },
+
+  // Esc and a click on New while the computer moves are dropped: the picture afterwards is the
+  // one of the same pass without them.
+  async busy_input_dropped() {
+    const afterPass = async (interfere) => {
+      let shot = null;
+      await withGame(scripted(), async (page) => {
+        await press(page, Keys.Space);
+        if (interfere) {
+          await waitForState(page, 'busy');
+          await press(page, Keys.Escape);
+          await click(page, 40, 186);  // the legend's New
+          assert.equal(await gameState(page), 'busy', 'the inputs came while the game was busy');
+        }
+        await page.waitForFunction(() => ['waiting', 'ended'].includes(document.body.dataset.state),
+                                   { timeout: 60000, polling: 20 });
+        assert.equal(await gameState(page), 'waiting', 'the game goes on');
+        shot = await picture(page);
+      });
+      return shot;
+    };
+    const quiet = await afterPass(false);
+    const disturbed = await afterPass(true);
+    assertSamePicture(disturbed, quiet, 'after a pass with Esc and New during the turn');
+  },
+
+  // Once the computer's move is on view, the panel invites the next move: keys pressed during
+  // the pause that keeps it on view are kept and handled after it, in order.
+  async input_kept_after_computer_move() {
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      await press(page, Keys.Space);
+      await page.waitForFunction(() => document.body.dataset.state === 'busy', { polling: 10 });
+      // The computer's ОН (its first choice on this board) in its column while the game is
+      // still busy: the pause is running.
+      for (;;) {
+        const shown = (await s.text(363, 44, 2)) === 'ОН';
+        assert.equal(await gameState(page), 'busy', 'the move was shown during its pause');
+        if (shown) break;
+      }
+      await press(page, Keys.Right);
+      await press(page, Keys.Right);
+      assert.equal(await gameState(page), 'busy', 'the keys came during the pause');
+      await settle(page);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+      await waitForState(page, 'waiting');
+      const shot = await picture(page);
+      const cursor = [];
+      for (let r = 2; r <= 6; ++r)
+        for (let c = 2; c <= 6; ++c)
+          if (same(brushOf(shot, ...cellXY(r, c)), colors.green)) cursor.push([r, c]);
+      assert.deepEqual(cursor, [[2, 4]], 'the cursor moved twice to the right from the top left');
+    });
+  },
+
+  // F2 starts a new game (Ctrl+N belongs to the browser); Ctrl+L and Ctrl+S switch the level
+  // and the sound. The page keeps all three from the browser.
+  async control_keys() {
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      await page.evaluate(() => {
+        window.prevented = [];
+        window.addEventListener('keydown', (e) => window.prevented.push(e.defaultPrevented));
+      });
+      const start = await picture(page);
+      const levelCell = async () => mask(await picture(page), 11 + 16 * CharW, 220, colors.white,
+                                         colors.navy).join('');
+      const soundMark = async () => (await picture(page)).has(11, 220, 3 * CharW, 20, colors.red);
+
+      const five = await levelCell();
+      const soundOn = await soundMark();
+      await keys(page, { code: 'KeyL', key: 'l', ctrl: true });
+      assert.notEqual(await levelCell(), five, 'Ctrl+L: level 4');
+      await keys(page, { code: 'KeyS', key: 's', ctrl: true });
+      assert.notEqual(await soundMark(), soundOn, 'Ctrl+S: the sound switched');
+      await keys(page, { code: 'KeyS', key: 'ы', ctrl: true });  // on a Russian layout
+      assert.equal(await soundMark(), soundOn, 'Ctrl+S by the key\'s place: switched back');
+
+      await keys(page, 'Down', 'Right', { code: 'KeyC', key: 'c' });
+      assert.deepEqual(await s.board(), [Empty, ' С   ', 'КОШКА', Empty, Empty]);
+      await keys(page, 'F2');
+      assert.deepEqual(await s.board(), StartBoard, 'F2: a new game');
+      assert.equal(await levelCell(), five, 'a new game is at level 5');
+      assertSamePicture(await picture(page), start, 'the new game\'s screen');
+      const prevented = await page.evaluate(() => window.prevented);
+      assert.deepEqual(prevented.slice(0, 3), [true, true, true], 'Ctrl+L, Ctrl+S kept');
+      assert.equal(prevented[prevented.length - 1], true, 'F2 kept');
+    });
+  },
+
+  // The beep goes through Web Audio, which starts at the first key; the sound is off at the
+  // start and Ctrl+S switches it on: a refused word then beeps.
+  async sound() {
+    const browse = await openBrowser({ site, routes: scripted() });
+    try {
+      const page = await browse.browser.newPage();
+      await page.evaluateOnNewDocument(() => {
+        window.tones = 0;
+        window.audioStartedBeforeInput = false;
+        window.inputSeen = false;
+        window.addEventListener('keydown', () => { window.inputSeen = true; }, true);
+        const Real = window.AudioContext;
+        window.AudioContext = class extends Real {
+          constructor(...a) {
+            super(...a);
+            if (!window.inputSeen) window.audioStartedBeforeInput = true;
+          }
+          createOscillator() {
+            const o = super.createOscillator();
+            const start = o.start.bind(o);
+            o.start = (...a) => { window.tones += 1; return start(...a); };
+            return o;
+          }
+        };
+      });
+      await page.goto(browse.server.url);
+      await waitForState(page, 'waiting', 60000);
+      const refuseTheWord = async () => {
+        await keys(page, { code: 'KeyN', key: 'т' }, 'Enter', 'Down', 'Enter', 'Enter', 'Up');
+      };
+      await keys(page, 'Down', 'Right');
+      await refuseTheWord();
+      assert.equal(await page.evaluate(() => window.tones), 0, 'no beep with the sound off');
+      await keys(page, { code: 'KeyS', key: 's', ctrl: true });
+      await refuseTheWord();
+      assert.ok(await page.evaluate(() => window.tones) > 0, 'beeps with the sound on');
+      assert.equal(await page.evaluate(() => window.audioStartedBeforeInput), false,
+                   'Web Audio waits for the first key');
+    } finally {
+      await browse.close();
+    }
+  },
+
+  // Esc at rest ends the game: the canvas shows it, keys and clicks do nothing any more, and
+  // the line under the canvas starts a new one.
+  async ended_page() {
+    await withGame(scripted(), async (page) => {
+      await press(page, Keys.Escape);
+      await waitForState(page, 'ended');
+      const ended = await picture(page);
+      assert.ok(await page.$eval('#screen', (c) => c.classList.contains('ended') &&
+                                 getComputedStyle(c).filter !== 'none'), 'the canvas greyed');
+      assert.ok(await page.$eval('#restart', (p) => !p.hidden && p.offsetHeight > 0),
+                'the line to start again');
+      await press(page, Keys.Escape);
+      await press(page, { code: 'KeyC', key: 'c' });
+      await click(page, 40, 186);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      assertSamePicture(await picture(page), ended, 'keys and clicks after the end');
+      assert.equal(await gameState(page), 'ended');
+      await Promise.all([page.waitForNavigation(), page.click('#again')]);
+      await waitForState(page, 'waiting', 60000);
+    });
+  },
+
+  // The build catches C++ exceptions thrown below a yield to the browser.
+  async exceptions() {
+    const browse = await openBrowser({
+      site: checks, routes: { '/index.html': join(here, 'exceptions.html') },
+    });
+    try {
+      const page = await browse.browser.newPage();
+      await page.goto(browse.server.url);
+      await page.waitForFunction(() => window.printed.length > 0, { timeout: 30000 });
+      assert.deepEqual(await page.evaluate(() => window.printed), ['caught: index 9 of 7']);
+    } finally {
+      await browse.close();
+    }
+  },
+};
+
+const name = process.argv[2];
+if (!tests[name]) {
+  console.error(`usage: node run.mjs NAME, NAME one of: ${Object.keys(tests).join(' ')}`);
+  process.exit(2);
+}
+try {
+  await tests[name]();
+  console.log(`ok ${name}`);
+} catch (err) {
+  console.error(`FAILED ${name}:`, err);
+  process.exitCode = 1;
+} finally {
+  rmSync(temp, { recursive: true, force: true });
+}
