@@ -184,6 +184,7 @@ TEST_F(WordListData, EveryLengthOccurs) {
 }
 
 TEST_F(WordListData, CommonNounsOfEveryLengthAreIn) {
+  // clang-format off
   const char* const expected[] = {
       // two letters
       "УМ", "АД", "ЮГ", "ЯД", "ЕЖ",
@@ -201,6 +202,7 @@ TEST_F(WordListData, CommonNounsOfEveryLengthAreIn) {
       "КВАРТИРА", "БОЛЬНИЦА", "ПРОБЛЕМА", "ПРЕЗИДЕНТ", "ТЕЛЕВИЗОР", "ФОТОГРАФИЯ",
       "ХОЛОДИЛЬНИК", "ПУТЕШЕСТВИЕ",
   };
+  // clang-format on
   for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
 }
 
@@ -219,6 +221,7 @@ TEST_F(WordListData, StartWordsAndComputerWordsIncludeEverydayNouns) {
 }
 
 TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
+  // clang-format off
   const char* const unexpected[] = {
       // pronouns, prepositions, conjunctions, particles, numerals, adverbs, predicatives,
       // adjectives, verb forms
@@ -232,10 +235,12 @@ TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
       // obscene and slurs
       "ХУЙ", "ЖОПА", "БЛЯДЬ", "ЖИД",
   };
+  // clang-format on
   for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
 }
 
 TEST_F(WordListData, PluralOnlyModernAndAdjectiveNounsAreIn) {
+  // clang-format off
   const char* const expected[] = {
       // plural-only nouns, and plurals with a meaning of their own
       "ДЕНЬГИ", "ЧАСЫ", "ОЧКИ", "ВОРОТА", "ОБОИ", "ДУХИ", "ВЕСЫ", "СЛИВКИ", "ГРАБЛИ", "КЛЕЩИ",
@@ -247,10 +252,12 @@ TEST_F(WordListData, PluralOnlyModernAndAdjectiveNounsAreIn) {
       // nouns made of adjectives and participles
       "ЖИВОТНОЕ", "МОРОЖЕНОЕ", "ЖАРКОЕ", "СТОЛОВАЯ", "НАСЕКОМОЕ", "СЛАГАЕМОЕ", "УЧЕНЫЙ", "ВОЕННЫЙ",
   };
+  // clang-format on
   for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
 }
 
 TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
+  // clang-format off
   const char* const unexpected[] = {
       // plural forms of nouns that have a singular
       "ТАПОЧКИ", "КЛИПСЫ", "ТЕФТЕЛИ", "МОЗГИ", "КАДРЫ", "ПЛЕЧИ", "ДЕТИ", "ЛЮДИ", "ГЛАЗА",
@@ -267,6 +274,7 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
       // adjectives and participles
       "ИСТЯЗУЮЩАЯ", "НИЖЕСЛЕДУЮЩЕЕ", "СТАРШЕНЬКИЙ", "БЕЛЫЕ", "ЖИВОЙ", "ЛЕВЫЙ",
   };
+  // clang-format on
   for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
 }
 
@@ -292,6 +300,7 @@ TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
 }
 
 TEST_F(WordListData, NewcomersOfEveryClassAreIn) {
+  // clang-format off
   const char* const expected[] = {
       // nouns that another reading of the same spelling used to hide
       "ТЕПЛО", "ДОБРО", "СОРОКА", "ГОРЕ", "ОБЪЕМ", "ПОДЪЕМ", "ДЕТСКАЯ",
@@ -304,6 +313,7 @@ TEST_F(WordListData, NewcomersOfEveryClassAreIn) {
       // ordinary words that contain a blocked root
       "ХОХЛОМА", "ВЕЛОСИПЕДИК", "КУРВИМЕТР", "ПЕДИКЮР",
   };
+  // clang-format on
   for (const char* word : expected) EXPECT_TRUE(has(word)) << word;
 }
 
