@@ -48,7 +48,9 @@ struct Turn {
 class ReadCounter : public SearchWatcher {
  public:
   explicit ReadCounter(TurnReads& reads) : reads_(reads) {}
-  void passEnds(int, const PassResult& pass) override { reads_.passes.emplace_back(pass.Scans, pass.LinesRead); }
+  void passEnds(int, const PassResult& pass) override {
+    reads_.passes.emplace_back(pass.Scans, pass.LinesRead);
+  }
 
  private:
   TurnReads& reads_;
@@ -60,7 +62,9 @@ Turn wholeTurn(const BoardGrid& board, TextFile& list, const std::vector<Text>& 
                const Text& playerWord, RandomSource& random) {
   Turn turn;
   if (!playerWord.empty()) inWordList(list, playerWord, &turn.reads.checkLines);
-  const auto isPlayed = [&](const Text& w) { return std::find(played.begin(), played.end(), w) != played.end(); };
+  const auto isPlayed = [&](const Text& w) {
+    return std::find(played.begin(), played.end(), w) != played.end();
+  };
   ReadCounter counter(turn.reads);
   const TurnSearch search = searchTurn(board, MaxSearchLength, list, isPlayed, random, &counter);
   if (search.Pass.ChosenCount > 0) {
@@ -124,7 +128,8 @@ double turnSeconds(TextFile& list, const Position& p) {
     SeededRandom random(1);
     const auto from = std::chrono::steady_clock::now();
     wholeTurn(p.board, list, p.played, "", random);
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
+    best = std::min(best,
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count());
   }
   return best;
 }
@@ -170,9 +175,13 @@ void FloorBench(benchmark::State& state, const Position* p, Text word) {
 
 void add(const std::string& name, const Position* p, const Text& word) {
   benchmark::RegisterBenchmark(("Turn/" + name).c_str(), TurnBench, p, word)
-      ->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
   benchmark::RegisterBenchmark(("Floor/" + name).c_str(), FloorBench, p, word)
-      ->Unit(benchmark::kMillisecond)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+      ->Unit(benchmark::kMillisecond)
+      ->Repetitions(Repetitions)
+      ->ReportAggregatesOnly(true);
 }
 
 void setUp() {
@@ -183,7 +192,8 @@ void setUp() {
 
   // Six self-play games; the first gives the early, middle and late positions.
   std::vector<std::vector<Position>> games;
-  for (unsigned g = 0; g < 6; ++g) games.push_back(selfPlay(list, 1000 + 137 * static_cast<int>(g), g + 1));
+  for (unsigned g = 0; g < 6; ++g)
+    games.push_back(selfPlay(list, 1000 + 137 * static_cast<int>(g), g + 1));
   const auto& first = games.front();
   if (first.size() < 9) throw std::runtime_error("the first self-play game is too short");
   positions.reserve(16);
@@ -204,9 +214,12 @@ void setUp() {
   positions.back().name = "selfplay_densest";
   densest = &positions.back();
 
-  positions.push_back({"handmade_18_trial_cells", handMade({"Ъ.Ь..", "....Ы", ".Ю...", "...Ь.", "Ъ..Ы."}), {}});
-  positions.push_back({"handmade_checkerboard", handMade({"Ъ.Ы.Ь", ".Ю.Ъ.", "Ь.Ы.Ъ", ".Ы.Ь.", "Ъ.Ь.Ы"}), {}});
-  positions.push_back({"handmade_mid_game", handMade({"..С..", ".ЛОТ.", "КОШКА", ".РТ..", "..А.."}), {}});
+  positions.push_back(
+      {"handmade_18_trial_cells", handMade({"Ъ.Ь..", "....Ы", ".Ю...", "...Ь.", "Ъ..Ы."}), {}});
+  positions.push_back(
+      {"handmade_checkerboard", handMade({"Ъ.Ы.Ь", ".Ю.Ъ.", "Ь.Ы.Ъ", ".Ы.Ь.", "Ъ.Ь.Ы"}), {}});
+  positions.push_back(
+      {"handmade_mid_game", handMade({"..С..", ".ЛОТ.", "КОШКА", ".РТ..", "..А.."}), {}});
 
   for (const Position& p : positions) add(p.name, &p, "");
 

@@ -25,10 +25,18 @@ void asOneStep(TForm1& form, Work&& work) {
   }
 }
 
-void TForm1::FormPaint() { asOneStep(*this, [&] { paint(); }); }
-void TForm1::FormKeyDown(int key) { asOneStep(*this, [&] { keyDown(key); }); }
-void TForm1::FormKeyPress(unsigned char ch) { asOneStep(*this, [&] { keyPress(ch); }); }
-void TForm1::FormMouseDown(int x, int y) { asOneStep(*this, [&] { mouseDown(x, y); }); }
+void TForm1::FormPaint() {
+  asOneStep(*this, [&] { paint(); });
+}
+void TForm1::FormKeyDown(int key) {
+  asOneStep(*this, [&] { keyDown(key); });
+}
+void TForm1::FormKeyPress(unsigned char ch) {
+  asOneStep(*this, [&] { keyPress(ch); });
+}
+void TForm1::FormMouseDown(int x, int y) {
+  asOneStep(*this, [&] { mouseDown(x, y); });
+}
 
 // Creation and close are events like the others: a failed creation leaves the state as it
 // was (and the program's start-up then ends it), a failed close is reported like any event.
@@ -45,6 +53,8 @@ void TForm1::FormCreate() {
   });
 }
 
-void TForm1::FormClose() { asOneStep(*this, [&] { State.WordListFile.close(); }); }
+void TForm1::FormClose() {
+  asOneStep(*this, [&] { State.WordListFile.close(); });
+}
 
 }  // namespace zurvo

@@ -28,9 +28,9 @@ class TForm1 {
   void FormCreate();
   void FormClose();
   void FormPaint();
-  void FormKeyDown(int key);           // a virtual-key code
-  void FormKeyPress(unsigned char ch); // a Windows-1251 character
-  void FormMouseDown(int x, int y);    // client pixel position; every button alike
+  void FormKeyDown(int key);            // a virtual-key code
+  void FormKeyPress(unsigned char ch);  // a Windows-1251 character
+  void FormMouseDown(int x, int y);     // client pixel position; every button alike
 
   // The events' work, in the folders of their subsystems.
   void paint();                     // screen/

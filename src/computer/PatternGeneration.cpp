@@ -26,16 +26,16 @@ enum class SymbolKind { None, Start, Path, End };
 
 struct Symbol {
   SymbolKind kind = SymbolKind::None;
-  Step walk{};            // where the walk goes on from here (start and path symbols)
-  bool reads = false;     // a start symbol that reads the letters drawn after the trial cell
-  Step read{};            // ... in this direction
+  Step walk{};         // where the walk goes on from here (start and path symbols)
+  bool reads = false;  // a start symbol that reads the letters drawn after the trial cell
+  Step read{};         // ... in this direction
 };
 
 Symbol symbolOf(unsigned char b) {
   switch (b) {
-    case 0xB9: return {SymbolKind::Start, Left, false, {}};   // ╣
-    case 0xCB: return {SymbolKind::Start, Down, false, {}};   // ╦
-    case 0xCA: return {SymbolKind::Start, Up, false, {}};     // ╩
+    case 0xB9: return {SymbolKind::Start, Left, false, {}};    // ╣
+    case 0xCB: return {SymbolKind::Start, Down, false, {}};    // ╦
+    case 0xCA: return {SymbolKind::Start, Up, false, {}};      // ╩
     case 0xCD: return {SymbolKind::Start, Left, true, Right};  // ═
     case 0xBC: return {SymbolKind::Start, Left, true, Up};     // ╝
     case 0xBB: return {SymbolKind::Start, Left, true, Down};   // ╗

@@ -36,7 +36,9 @@ constexpr LengthRules Three{3, 300};
 constexpr LengthRules Four{4, 1000};
 constexpr LengthRules Five{5, 2240};
 
-Text deletionMarker(const LengthRules& r) { return Text(static_cast<std::size_t>(r.length), DeletionLetter); }
+Text deletionMarker(const LengthRules& r) {
+  return Text(static_cast<std::size_t>(r.length), DeletionLetter);
+}
 
 // The slots that cleaning and compaction walk: the generator's patterns and their reversals.
 int reversedEnd(const SearchLists& l) {
@@ -53,7 +55,8 @@ void reverse(SearchLists& l) {
     l.PatternList[n + i] = Text(pattern.rbegin(), pattern.rend());
     Text reversed;
     reversed.reserve(path.size());
-    for (std::size_t cell = path.size() / 2; cell > 0; --cell) reversed += path.substr(2 * (cell - 1), 2);
+    for (std::size_t cell = path.size() / 2; cell > 0; --cell)
+      reversed += path.substr(2 * (cell - 1), 2);
     l.PathList[n + i] = reversed;
   }
   l.PatternCount = n + 1;
@@ -175,10 +178,10 @@ class CompiledPatterns {
   // The patterns with '-' in the same places. `key` is a pattern's bytes, '-' included; a
   // line fits the pattern when its bytes with those places set to '-' equal the key.
   struct Group {
-    std::uint64_t trialMask = 0;   // 0xFF in the wildcard places
-    std::uint64_t trialBytes = 0;  // '-' in the wildcard places
-    std::uint64_t fixedBytes = 0;  // 0xFF in the other places of the length
-    std::vector<Entry> entries;    // sorted by key, then pattern order
+    std::uint64_t trialMask = 0;      // 0xFF in the wildcard places
+    std::uint64_t trialBytes = 0;     // '-' in the wildcard places
+    std::uint64_t fixedBytes = 0;     // 0xFF in the other places of the length
+    std::vector<Entry> entries;       // sorted by key, then pattern order
     std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or -1
     std::uint64_t slotMask = 0;
 
@@ -211,7 +214,9 @@ class CompiledPatterns {
       }
     }
 
-    std::uint64_t hash(std::uint64_t key) const { return (key * 0x9E3779B97F4A7C15ULL >> 32) & slotMask; }
+    std::uint64_t hash(std::uint64_t key) const {
+      return (key * 0x9E3779B97F4A7C15ULL >> 32) & slotMask;
+    }
 
     std::vector<int> patterns;  // the pattern numbers of `entries`, in the same order
   };
@@ -224,7 +229,8 @@ class CompiledPatterns {
     const std::size_t g = groups_.size();
     if (g >= 64) throw std::length_error("more pattern groups than the filter can tell apart");
     Group& group = groups_.emplace_back();
-    const std::uint64_t lengthBytes = length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
+    const std::uint64_t lengthBytes =
+        length >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * length)) - 1;
     group.trialMask = trialBytes;
     group.trialBytes = pack(Text(8, TrialMark)) & trialBytes;
     group.fixedBytes = lengthBytes & ~trialBytes;

@@ -41,7 +41,8 @@ void chooseFromTrialCell(const SearchLists& l, const PlayedTest& played, RandomS
   if (l.CandidateCount <= 0 || l.CandidateCount <= result.ChosenCount) return;
   for (int draw = 0; draw < MaxDraws; ++draw) {
     const double r = random.next();
-    const int drawn = std::clamp(static_cast<int>(std::trunc(r * l.CandidateCount + 1)), 1, l.CandidateCount);
+    const int drawn =
+        std::clamp(static_cast<int>(std::trunc(r * l.CandidateCount + 1)), 1, l.CandidateCount);
     result.DrawnIndex = drawn;
     if (played && played(l.CandidateWords[drawn])) continue;
     result.ComputerWord = l.CandidateWords[drawn];

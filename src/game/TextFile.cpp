@@ -108,8 +108,10 @@ bool TextFile::eof() {
 void TextFile::skipRestOfLine() {
   const off_t from = offset();
   if (const auto known = skips_.find(from); known != skips_.end()) {
-    if (known->second < 0) ended_ = true;
-    else seek(known->second);
+    if (known->second < 0)
+      ended_ = true;
+    else
+      seek(known->second);
     return;
   }
   for (;;) {

@@ -64,10 +64,14 @@ WordListCheck checkWordList(TextFile& wordList) {
   wordList.close();
   if (check.badLine == 0 && check.lines >= FirstStartLine && check.lines < LastStartLine)
     check.badLine = check.lines + 1;  // the list ends among the start lines
-  if (utf8Lines > 0 && otherHighLines == 0) check.problem = Problem::Utf8;
-  else if (check.lines < FirstStartLine) check.problem = Problem::TooFewLines;
-  else if (check.badLine != 0) check.problem = Problem::NoStartWord;
-  else if (check.noWordLines > 0) check.problem = Problem::LinesNoWord;
+  if (utf8Lines > 0 && otherHighLines == 0)
+    check.problem = Problem::Utf8;
+  else if (check.lines < FirstStartLine)
+    check.problem = Problem::TooFewLines;
+  else if (check.badLine != 0)
+    check.problem = Problem::NoStartWord;
+  else if (check.noWordLines > 0)
+    check.problem = Problem::LinesNoWord;
   return check;
 }
 

@@ -32,12 +32,12 @@ struct WordListCheck {
   enum class Problem {
     None,
     NotFound,
-    CannotRead,       // no permission
-    NotRegularFile,   // a folder, a FIFO or a device
-    Utf8,             // saved as UTF-8 instead of Windows-1251
-    TooFewLines,      // fewer than FirstStartLine lines
-    NoStartWord,      // line BadLine of the start lines is not a five-letter word
-    LinesNoWord,      // NoWordLines lines are no word; the game goes on without them
+    CannotRead,      // no permission
+    NotRegularFile,  // a folder, a FIFO or a device
+    Utf8,            // saved as UTF-8 instead of Windows-1251
+    TooFewLines,     // fewer than FirstStartLine lines
+    NoStartWord,     // line BadLine of the start lines is not a five-letter word
+    LinesNoWord,     // NoWordLines lines are no word; the game goes on without them
   };
   Problem problem = Problem::None;
   long lines = 0;

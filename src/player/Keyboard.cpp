@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "app/TForm1.h"
-#include "player/Commands.h"
 #include "platform/VirtualKeys.h"
+#include "player/Commands.h"
 
 namespace zurvo {
 

@@ -110,8 +110,10 @@ void TForm1::zur18() {
       return true;
     }
     if (!s.MouseTracing) {
-      if (s.MoveStage == 0 && s.ShowArrowsHint) showMessage(msg::arrowsHint());
-      else if (s.MoveStage == 1) showMessage(msg::confirmKeysHint());
+      if (s.MoveStage == 0 && s.ShowArrowsHint)
+        showMessage(msg::arrowsHint());
+      else if (s.MoveStage == 1)
+        showMessage(msg::confirmKeysHint());
     }
     zur40();
     if (entryPassDone) {

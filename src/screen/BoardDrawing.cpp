@@ -40,8 +40,7 @@ void drawCursor(TForm1& f) {
 
 // The words one text row apart, the first in row 2.
 void drawWordColumn(Canvas& c, const Slots<Text, MaxWordsPerSide>& words, int x) {
-  for (int i = 1; i <= words.used(); ++i)
-    c.textOut(x, LineHeight * (i + 1), words[i]);
+  for (int i = 1; i <= words.used(); ++i) c.textOut(x, LineHeight * (i + 1), words[i]);
 }
 
 }  // namespace

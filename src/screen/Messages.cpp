@@ -30,7 +30,8 @@ const Message& welcome() {
 }
 
 const Message& wordListMissing() {
-  static const Message m = make(" Словарь ZURVOD.TXT не    "_w, " найден в текущей папке.  "_w, " Выход из игры - Esc.     "_w);
+  static const Message m = make(" Словарь ZURVOD.TXT не    "_w, " найден в текущей папке.  "_w,
+                                " Выход из игры - Esc.     "_w);
   return m;
 }
 
@@ -54,7 +55,8 @@ Message wordListProblem(const WordListCheck& check) {
                   padded(" строка "_w + std::to_string(check.badLine) + " - не слово"_w),
                   " из 5 букв. Выход - Esc.  "_w);
     case Problem::LinesNoWord: {
-      const Text count = check.noWordLines > 99999 ? Text("> 99999") : std::to_string(check.noWordLines);
+      const Text count =
+          check.noWordLines > 99999 ? Text("> 99999") : std::to_string(check.noWordLines);
       return make(" В словаре ZURVOD.TXT не  "_w, padded(" из букв А..Я строк: "_w + count),
                   " Они пропущены.           "_w);
     }
@@ -68,26 +70,26 @@ const Message& pleaseWait() {
 }
 
 const Message& arrowsHint() {
-  static const Message m =
-      make("   Стрелками выбирайте    "_w, "    место для буквы и     "_w, "       нажмите её.        "_w);
+  static const Message m = make("   Стрелками выбирайте    "_w, "    место для буквы и     "_w,
+                                "       нажмите её.        "_w);
   return m;
 }
 
 const Message& confirmKeysHint() {
-  static const Message m =
-      make(" Нажимайте Enter последо- "_w, "вательно  на буквах Вашего"_w, "слова. На последней- 2раза"_w);
+  static const Message m = make(" Нажимайте Enter последо- "_w, "вательно  на буквах Вашего"_w,
+                                "слова. На последней- 2раза"_w);
   return m;
 }
 
 const Message& mouseHint() {
-  static const Message m =
-      make(" Щелкайте мышью последо-  "_w, "вательно на буквах Вашего "_w, "слова. На последней- 2раза"_w);
+  static const Message m = make(" Щелкайте мышью последо-  "_w, "вательно на буквах Вашего "_w,
+                                "слова. На последней- 2раза"_w);
   return m;
 }
 
 const Message& placeHint() {
-  static const Message m =
-      make(" Теперь поместите отме-   "_w, " ченную букву на поле в   "_w, " нужное место.            "_w);
+  static const Message m = make(" Теперь поместите отме-   "_w, " ченную букву на поле в   "_w,
+                                " нужное место.            "_w);
   return m;
 }
 
@@ -117,7 +119,8 @@ Message wordPlayedBefore(const Text& word) {
 }
 
 Message wordAccepted(const Text& word) {
-  return {wordLine(" Слово "_w, word), " есть в словаре.          "_w, " Компьютер думает...      "_w};
+  return {wordLine(" Слово "_w, word), " есть в словаре.          "_w,
+          " Компьютер думает...      "_w};
 }
 
 Message wordNotInList(const Text& word) {

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int c = 1; c <= 7; ++c) {
       const char ch = board->at(r, c);
       const bool edge = r == 1 || r == 7 || c == 1 || c == 7;
-      if (edge ? ch != zurvo::EdgeCell : !(ch == zurvo::EmptyCell || zurvo::isCapital(ch))) std::abort();
+      if (edge ? ch != zurvo::EdgeCell : !(ch == zurvo::EmptyCell || zurvo::isCapital(ch)))
+        std::abort();
     }
   return 0;
 }

@@ -19,7 +19,8 @@ void checkBoard(const zurvo::BoardGrid& board) {
     for (int c = 1; c <= 7; ++c) {
       const char ch = board.at(r, c);
       const bool edge = r == 1 || r == 7 || c == 1 || c == 7;
-      if (edge ? ch != zurvo::EdgeCell : !(ch == zurvo::EmptyCell || zurvo::isCapital(ch))) std::abort();
+      if (edge ? ch != zurvo::EdgeCell : !(ch == zurvo::EmptyCell || zurvo::isCapital(ch)))
+        std::abort();
     }
 }
 

@@ -32,7 +32,9 @@ struct Cell {
   int row, col;
 };
 
-bool isCapital(char c) { return static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDF; }
+bool isCapital(char c) {
+  return static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDF;
+}
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -65,8 +67,8 @@ class Monkey {
     std::cout << "monkey: " << gamesStarted_ << " games, " << events_ << " events; games ended "
               << fullField_ << " with a full field, " << noMove_ << " without a computer's move, "
               << escEnds_ << " by Esc, " << abandoned_ << " by a new game; " << playerWords_
-              << " player's words, " << computerWords_ << " computer's words, "
-              << refusedWords_ << " refused words\n";
+              << " player's words, " << computerWords_ << " computer's words, " << refusedWords_
+              << " refused words\n";
   }
 
  private:
@@ -125,9 +127,7 @@ class Monkey {
   bool keyPress(unsigned char ch) {
     return event("key press " + std::to_string(ch), [&] { form().FormKeyPress(ch); });
   }
-  bool typeChar(unsigned char ch) {
-    return keyDown(VkLetterKey) && keyPress(ch);
-  }
+  bool typeChar(unsigned char ch) { return keyDown(VkLetterKey) && keyPress(ch); }
   bool click(int x, int y) {
     return event("click " + std::to_string(x) + "," + std::to_string(y),
                  [&] { form().FormMouseDown(x, y); });
@@ -141,9 +141,11 @@ class Monkey {
                  (13 + k / 8) * LineHeight + between(0, 21));
   }
   bool clickBox(int box) {
-    static const int boxes[5][4] = {
-        {17, 81, 165, 207}, {83, 147, 165, 207}, {149, 213, 165, 207},
-        {17, 103, 209, 251}, {105, 213, 209, 251}};
+    static const int boxes[5][4] = {{17, 81, 165, 207},
+                                    {83, 147, 165, 207},
+                                    {149, 213, 165, 207},
+                                    {17, 103, 209, 251},
+                                    {105, 213, 209, 251}};
     const auto& b = boxes[box];
     return click(between(b[0], b[1]), between(b[2], b[3]));
   }
@@ -169,7 +171,8 @@ class Monkey {
     switch (between(0, 2)) {
       case 0: {
         const std::string keys = latin[k];
-        return static_cast<unsigned char>(keys[static_cast<std::size_t>(between(0, static_cast<int>(keys.size()) - 1))]);
+        return static_cast<unsigned char>(
+            keys[static_cast<std::size_t>(between(0, static_cast<int>(keys.size()) - 1))]);
       }
       case 1: return static_cast<unsigned char>(0xC0 + k);
       default: return static_cast<unsigned char>(0xE0 + k);
@@ -178,7 +181,8 @@ class Monkey {
 
   bool randomEvent() {
     const double r = uniform() * 100;
-    if (r < 20) return keyDown(pick(std::vector<int>{keys::Left, keys::Up, keys::Right, keys::Down}));
+    if (r < 20)
+      return keyDown(pick(std::vector<int>{keys::Left, keys::Up, keys::Right, keys::Down}));
     if (r < 28) return keyDown(keys::Enter);
     if (r < 31) return keyDown(keys::Space);
     if (r < 32) return keyDown(keys::Escape);
@@ -188,8 +192,9 @@ class Monkey {
       static const std::string others = "[]{};:'\",.<>0123456789/?`~!@#$%^&*()-=_+\\| ";
       switch (between(0, 3)) {
         case 0: return typeChar(charFor(static_cast<char>(0xC0 + between(0, 31))));
-        case 1: return typeChar(static_cast<unsigned char>(
-                    others[static_cast<std::size_t>(between(0, static_cast<int>(others.size()) - 1))]));
+        case 1:
+          return typeChar(static_cast<unsigned char>(
+              others[static_cast<std::size_t>(between(0, static_cast<int>(others.size()) - 1))]));
         case 2: return typeChar(pick(std::vector<unsigned char>{0xA8, 0xB8}));
         default: return typeChar(static_cast<unsigned char>(between(0, 255)));
       }
@@ -238,7 +243,8 @@ class Monkey {
     if (uniform() < 0.5) {
       if (!cursorTo(place.row, place.col) || !typeChar(charFor(letter))) return false;
       for (const Cell& c : path)
-        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !keyDown(keys::Enter))) return false;
+        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !keyDown(keys::Enter)))
+          return false;
       return state().MoveStage != 1 || keyDown(keys::Enter);
     }
     if (!clickLetter(letter) || !clickCell(place.row, place.col)) return false;
@@ -289,8 +295,9 @@ class Monkey {
   std::string spell(const std::vector<Cell>& walk, Cell place, char letter) const {
     std::string word;
     for (const Cell& c : walk)
-      word += (c.row == place.row && c.col == place.col) ? letter
-                                                         : window_->form.State.Board.at(c.row, c.col);
+      word += (c.row == place.row && c.col == place.col)
+                  ? letter
+                  : window_->form.State.Board.at(c.row, c.col);
     return word;
   }
 
@@ -333,14 +340,15 @@ class Monkey {
       playerWords_ += s.PlayerWordCount - before_.playerWords;
       computerWords_ += s.ComputerWordCount - before_.computerWords;
       for (const auto& op : window_->canvas.texts())
-        if (op.y == 462 && (op.text == msg::wordNotInList("").line2 ||
-                            op.text == msg::wordPlayedBefore("").line2))
+        if (op.y == 462 &&
+            (op.text == msg::wordNotInList("").line2 || op.text == msg::wordPlayedBefore("").line2))
           ++refusedWords_;
       if (before_.gameOver) {
         for (int r = 1; r <= 7; ++r)
           if (s.Board.row(r) != before_.rows[static_cast<std::size_t>(r - 1)])
             return fail("the board changed after the end of the game");
-        if (s.PlayerWordCount != before_.playerWords || s.ComputerWordCount != before_.computerWords)
+        if (s.PlayerWordCount != before_.playerWords ||
+            s.ComputerWordCount != before_.computerWords)
           return fail("words were played after the end of the game");
       } else if (s.GameOver) {
         if (const std::string broken = checkGameEnd(); !broken.empty()) return fail(broken);
@@ -360,9 +368,12 @@ class Monkey {
     bool noMoveShown = false;
     for (const auto& op : window_->canvas.texts())
       noMoveShown = noMoveShown || (op.x == 33 && op.y == 462 && op.text == msg::noMove().line2);
-    if (full) ++fullField_;
-    else if (noMoveShown) ++noMove_;
-    else return "the game ended with free cells and without the no-move message";
+    if (full)
+      ++fullField_;
+    else if (noMoveShown)
+      ++noMove_;
+    else
+      return "the game ended with free cells and without the no-move message";
     int n = 0, m = 0;
     for (const Text& word : s.PlayerWords) n += static_cast<int>(word.size());
     for (const Text& word : s.ComputerWords) m += static_cast<int>(word.size());
@@ -388,9 +399,9 @@ class Monkey {
         if (!isCapital(ch)) return "a field cell holds a character that is not a capital";
         ++letters;
       }
-    if (s.PlayerWordCount < 0 || s.PlayerWordCount > MaxWordsPerSide ||
-        s.ComputerWordCount < 0 || s.ComputerWordCount > MaxWordsPerSide ||
-        s.TracedCount < 0 || s.TracedCount > MaxTracedLetters || s.CandidateCount < 0 ||
+    if (s.PlayerWordCount < 0 || s.PlayerWordCount > MaxWordsPerSide || s.ComputerWordCount < 0 ||
+        s.ComputerWordCount > MaxWordsPerSide || s.TracedCount < 0 ||
+        s.TracedCount > MaxTracedLetters || s.CandidateCount < 0 ||
         s.CandidateCount > MaxCandidates)
       return "a list count is past its capacity";
     if (const std::string broken = checkWords(s.PlayerWords, s.PlayerWordCount, "player");
@@ -456,9 +467,9 @@ class Monkey {
     if (window_->form.State.Board.at(r, c) != word[i]) return false;
     if (i + 1 == word.size()) return true;
     used[r][c] = true;
-    const bool found = spellFrom(word, i + 1, r - 1, c, used) ||
-                       spellFrom(word, i + 1, r + 1, c, used) ||
-                       spellFrom(word, i + 1, r, c - 1, used) || spellFrom(word, i + 1, r, c + 1, used);
+    const bool found =
+        spellFrom(word, i + 1, r - 1, c, used) || spellFrom(word, i + 1, r + 1, c, used) ||
+        spellFrom(word, i + 1, r, c - 1, used) || spellFrom(word, i + 1, r, c + 1, used);
     used[r][c] = false;
     return found;
   }
@@ -492,10 +503,12 @@ class Monkey {
 
 int main(int argc, char** argv) {
   const int games = argc > 1 ? std::atoi(argv[1]) : 2000;
-  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
+  const unsigned seed =
+      argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 20240611u;
   const std::string list = zurvo::testing::readFile(zurvo::testing::bundledWordListPath());
   if (list.empty()) {
-    std::cerr << "monkey: cannot read the word list " << zurvo::testing::bundledWordListPath() << '\n';
+    std::cerr << "monkey: cannot read the word list " << zurvo::testing::bundledWordListPath()
+              << '\n';
     return 1;
   }
   zurvo::testing::Monkey monkey(seed, list);

@@ -102,7 +102,8 @@ TEST_F(CanvasTest, ACellIsTheFontsHeightAtMostOneRowShortOfALine) {
   canvas.textOut(0, 0, "*");
   canvas.textOut(22, 0, "**");
   EXPECT_EQ(colorsIn(0, CellHeight, 44, 1), std::set{rgb(colors::Navy)});
-  EXPECT_EQ(countOf(colors::Green, 0, 0, 11, CellHeight), countOf(colors::Green, 22, 0, 11, CellHeight));
+  EXPECT_EQ(countOf(colors::Green, 0, 0, 11, CellHeight),
+            countOf(colors::Green, 22, 0, 11, CellHeight));
 }
 
 TEST_F(CanvasTest, TextOverCoversWhatWasThere) {
@@ -191,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, CanvasLines,
     ::testing::Values(
         LineCase{"Horizontal", 16, 164, 19, 164, {{16, 164}, {17, 164}, {18, 164}, {19, 164}}},
-        LineCase{"HorizontalBackwards", 19, 164, 16, 164, {{16, 164}, {17, 164}, {18, 164}, {19, 164}}},
+        LineCase{
+            "HorizontalBackwards", 19, 164, 16, 164, {{16, 164}, {17, 164}, {18, 164}, {19, 164}}},
         LineCase{"Vertical", 82, 208, 82, 205, {{82, 205}, {82, 206}, {82, 207}, {82, 208}}},
         LineCase{"OnePoint", 5, 5, 5, 5, {{5, 5}}},
         LineCase{"Diagonal", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},

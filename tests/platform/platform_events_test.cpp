@@ -90,14 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"CtrlN", keyDown(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL), {down('N'), press(14)}},
         KeyCase{"CtrlL", keyDown(SDL_SCANCODE_L, SDLK_l, KMOD_LCTRL), {down('L'), press(12)}},
         KeyCase{"CtrlS", keyDown(SDL_SCANCODE_S, SDLK_s, KMOD_RCTRL), {down('S'), press(19)}},
-        KeyCase{"CtrlShiftN", keyDown(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL | KMOD_LSHIFT),
+        KeyCase{"CtrlShiftN",
+                keyDown(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL | KMOD_LSHIFT),
                 {down('N'), press(14)}},
-        KeyCase{"RussianCtrlN", keyDown(SDL_SCANCODE_N, Cyr(U'т'), KMOD_LCTRL),
-                {down('N'), press(14)}},
-        KeyCase{"RussianCtrlL", keyDown(SDL_SCANCODE_L, Cyr(U'д'), KMOD_LCTRL),
-                {down('L'), press(12)}},
-        KeyCase{"RussianCtrlS", keyDown(SDL_SCANCODE_S, Cyr(U'ы'), KMOD_LCTRL),
-                {down('S'), press(19)}},
+        KeyCase{
+            "RussianCtrlN", keyDown(SDL_SCANCODE_N, Cyr(U'т'), KMOD_LCTRL), {down('N'), press(14)}},
+        KeyCase{
+            "RussianCtrlL", keyDown(SDL_SCANCODE_L, Cyr(U'д'), KMOD_LCTRL), {down('L'), press(12)}},
+        KeyCase{
+            "RussianCtrlS", keyDown(SDL_SCANCODE_S, Cyr(U'ы'), KMOD_LCTRL), {down('S'), press(19)}},
         // A layout of Latin letters decides by its letter: Dvorak has N where QWERTY has L,
         // and B where QWERTY has N; its key in QWERTY's Q place is no letter.
         KeyCase{"DvorakCtrlN", keyDown(SDL_SCANCODE_L, SDLK_n, KMOD_LCTRL), {down('L'), press(14)}},
@@ -110,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"Keypad2", keyDown(SDL_SCANCODE_KP_2, SDLK_KP_2), {down(40)}},
         KeyCase{"Keypad5", keyDown(SDL_SCANCODE_KP_5, SDLK_KP_5), {down(0)}},
         KeyCase{"Keypad8NumLock", keyDown(SDL_SCANCODE_KP_8, SDLK_KP_8, KMOD_NUM), {down(0)}},
-        KeyCase{"KeypadEnterNumLock", keyDown(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM),
+        KeyCase{"KeypadEnterNumLock",
+                keyDown(SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, KMOD_NUM),
                 {down(13)}},
         // AltGr (Ctrl+Alt) types characters of the layout, not control characters.
         KeyCase{"CtrlAltN", keyDown(SDL_SCANCODE_N, SDLK_n, KMOD_LCTRL | KMOD_RALT), {down('N')}},
@@ -138,16 +140,13 @@ TEST_P(TextTranslation, GivesOneKeyPressPerCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Text, TextTranslation,
     ::testing::Values(TextCase{"Latin", "f", "f"}, TextCase{"LatinCapital", "F", "F"},
-                      TextCase{"Punctuation", "[", "["},
-                      TextCase{"CyrillicSmall", "я", "\xFF"},
-                      TextCase{"CyrillicCapital", "Ж", "\xC6"},
-                      TextCase{"Yo", "ё", "\xB8"},
+                      TextCase{"Punctuation", "[", "["}, TextCase{"CyrillicSmall", "я", "\xFF"},
+                      TextCase{"CyrillicCapital", "Ж", "\xC6"}, TextCase{"Yo", "ё", "\xB8"},
                       TextCase{"SeveralCharacters", "аБz", "\xE0\xC1z"},
                       // Characters without a Windows-1251 byte are dropped, the others kept.
                       TextCase{"NotInCodePage", "中", ""},
                       TextCase{"MixedWithForeign", "a中Я", "a\xDF"},
-                      TextCase{"Emoji", "\xF0\x9F\x98\x80", ""},
-                      TextCase{"BrokenUtf8", "\xD0", ""},
+                      TextCase{"Emoji", "\xF0\x9F\x98\x80", ""}, TextCase{"BrokenUtf8", "\xD0", ""},
                       TextCase{"ControlCharacter", "\t", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -28,13 +28,12 @@ TEST_P(GridCharset, NeedsAllCyrillicCapitals) {
   FcPatternDestroy(face);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faces, GridCharset,
-    ::testing::Values(CharsetCase{"WithCyrillic", 0x20, 0x45F, true},
-                      CharsetCase{"LatinOnly", 0x20, 0x17F, false},
-                      // Я (0x42F) missing: the capitals must all be there.
-                      CharsetCase{"WithoutYa", 0x20, 0x42E, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faces, GridCharset,
+                         ::testing::Values(CharsetCase{"WithCyrillic", 0x20, 0x45F, true},
+                                           CharsetCase{"LatinOnly", 0x20, 0x17F, false},
+                                           // Я (0x42F) missing: the capitals must all be there.
+                                           CharsetCase{"WithoutYa", 0x20, 0x42E, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class GridFont : public ::testing::Test {
  protected:

@@ -36,13 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"NoDpiNumber", nullptr, "Xft.dpi:\thigh\n", 0},
         ScaleCase{"SimilarNameIsNotIt", nullptr, "Xft.dpiX:\t192\n", 0},
         ScaleCase{"GdkScaleFirst", "2", "Xft.dpi:\t96\n", 2},
-        ScaleCase{"GdkScaleOne", "1", "Xft.dpi:\t192\n", 1},
-        ScaleCase{"GdkScaleThree", "3", "", 3},
+        ScaleCase{"GdkScaleOne", "1", "Xft.dpi:\t192\n", 1}, ScaleCase{"GdkScaleThree", "3", "", 3},
         // A value that is no whole number of at least 1 is ignored.
         ScaleCase{"GdkScaleEmpty", "", "Xft.dpi:\t192\n", 2},
         ScaleCase{"GdkScaleZero", "0", "Xft.dpi:\t192\n", 2},
-        ScaleCase{"GdkScaleFraction", "1.5", "", 0},
-        ScaleCase{"GdkScaleWord", "two", "", 0},
+        ScaleCase{"GdkScaleFraction", "1.5", "", 0}, ScaleCase{"GdkScaleWord", "two", "", 0},
         // No window of ten thousand pixels for a typo.
         ScaleCase{"GdkScaleHuge", "100", "", 8}),
     [](const auto& info) { return std::string(info.param.name); });

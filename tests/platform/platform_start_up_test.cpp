@@ -21,8 +21,9 @@ TEST(StartUpStep, GivesBackWhatTheStepMakes) {
 }
 
 TEST(StartUpStepDeathTest, AThrowEndsTheProgramWithOneLine) {
-  EXPECT_EXIT(startUpStep([]() -> int { throw std::runtime_error("cannot make the screen picture"); }),
-              ExitedWithCode(1), "^zurvo: cannot start the game: cannot make the screen picture\n$");
+  EXPECT_EXIT(
+      startUpStep([]() -> int { throw std::runtime_error("cannot make the screen picture"); }),
+      ExitedWithCode(1), "^zurvo: cannot start the game: cannot make the screen picture\n$");
   EXPECT_EXIT(startUpStep([] { throw 7; }), ExitedWithCode(1), "^zurvo: cannot start the game\n$");
 }
 

@@ -2,13 +2,13 @@
 // refusal of bad boards.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <random>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 
 #include "BoardFixtures.h"
 #include "Fakes.h"
@@ -25,7 +25,8 @@ struct Result {
 // Runs the tool in the current folder as `input` | zurvo-search `args` `output`, where `input`
 // and `output` are shell redirections or pipes; standard error goes to err.txt.
 Result runShell(const std::string& input, const std::string& args, const std::string& output) {
-  const std::string command = input + std::string(ZURVO_SEARCH_BINARY) + " " + args + " " + output + " 2> err.txt";
+  const std::string command =
+      input + std::string(ZURVO_SEARCH_BINARY) + " " + args + " " + output + " 2> err.txt";
   const int raw = std::system(command.c_str());
   Result r;
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -39,7 +40,8 @@ Result runShell(const std::string& input, const std::string& args, const std::st
 }
 
 // Runs the tool in the current folder with `board` on its standard input.
-Result runTool(const std::string& board, const std::string& args = "", const std::string& output = "> out.txt") {
+Result runTool(const std::string& board, const std::string& args = "",
+               const std::string& output = "> out.txt") {
   {
     std::ofstream in("board.txt", std::ios::binary);
     in << board;
@@ -55,7 +57,8 @@ TEST(SearchTool, PrintsEveryTrialCellOfEveryLength) {
   for (const int length : {5, 4, 3, 2}) {
     for (const char* cell : {"34", "43", "45", "54"}) {
       const int count = length == 2 ? 2 : 0;
-      expected += "L=" + std::to_string(length) + " cell=" + cell + " candidates=" + std::to_string(count) + "\n";
+      expected += "L=" + std::to_string(length) + " cell=" + cell +
+                  " candidates=" + std::to_string(count) + "\n";
     }
   }
   EXPECT_EQ(r.out, expected);
@@ -89,15 +92,15 @@ TEST(SearchTool, RecordsShowTheGeneratorsOutputAndTheCandidates) {
 TEST(SearchTool, RefusesBadBoardsWithOneLineAndStatusTwo) {
   WordListDir dir(cp1251Lines({"БА"}));
   const char* boards[] = {
-      ".....\n.....\n..А..\n.....\n",                // four lines
-      ".....\n.....\n..А..\n.....\n.....\n.....\n",  // six lines
-      ".....\n.....\n..А.\n.....\n.....\n",           // a short line
-      ".....\n.....\n..А...\n.....\n.....\n",         // a long line
-      ".....\n.....\n..а..\n.....\n.....\n",          // a small letter
-      ".....\n.....\n..Ё..\n.....\n.....\n",          // Ё is not a letter of the game
-      ".....\n.....\n..A..\n.....\n.....\n",          // a Latin A
-      ".....\n.....\n..\xD0..\n.....\n.....\n",       // broken UTF-8
-      ".....\n.....\n..\xC0\x80..\n.....\n.....\n",   // overlong UTF-8 for NUL
+      ".....\n.....\n..А..\n.....\n",                    // four lines
+      ".....\n.....\n..А..\n.....\n.....\n.....\n",      // six lines
+      ".....\n.....\n..А.\n.....\n.....\n",              // a short line
+      ".....\n.....\n..А...\n.....\n.....\n",            // a long line
+      ".....\n.....\n..а..\n.....\n.....\n",             // a small letter
+      ".....\n.....\n..Ё..\n.....\n.....\n",             // Ё is not a letter of the game
+      ".....\n.....\n..A..\n.....\n.....\n",             // a Latin A
+      ".....\n.....\n..\xD0..\n.....\n.....\n",          // broken UTF-8
+      ".....\n.....\n..\xC0\x80..\n.....\n.....\n",      // overlong UTF-8 for NUL
       ".....\n.....\n..\xE0\x80\xAE..\n.....\n.....\n",  // overlong UTF-8 for '.'
       ".....\n.....\n..\xED\xA0\x80..\n.....\n.....\n",  // a surrogate
       "",
@@ -168,22 +171,27 @@ TEST(SearchTool, CountsTheLinesOfABinaryListAndWhatACtrlZHides) {
     std::string list;
     std::vector<std::string> said;  // each on a line of its own
   } cases[] = {
-      {"binary", binary,
+      {"binary",
+       binary,
        {"zurvo-search: the word list ZURVOD.TXT has 782 lines, fewer than the 1000 it needs for "
         "a start word"}},
-      {"Ctrl-Z before binary bytes", head + '\x1A' + binary,
+      {"Ctrl-Z before binary bytes",
+       head + '\x1A' + binary,
        {"zurvo-search: the word list ZURVOD.TXT has 3 lines, fewer than the 1000 it needs for a "
         "start word",
         "zurvo-search: ZURVOD.TXT: the Ctrl-Z (byte 0x1A) at offset " +
-            std::to_string(head.size()) + " ends the list; the 200000 bytes after it, with 781 "
+            std::to_string(head.size()) +
+            " ends the list; the 200000 bytes after it, with 781 "
             "line ends, are not read"}},
-      {"Ctrl-Z inside a line", w("АБ\r\nБ\x1A\r\nЖУК\r\n"),
+      {"Ctrl-Z inside a line",
+       w("АБ\r\nБ\x1A\r\nЖУК\r\n"),
        {"zurvo-search: the word list ZURVOD.TXT has 2 lines, fewer than the 1000 it needs for a "
         "start word",
         "zurvo-search: ZURVOD.TXT: the Ctrl-Z (byte 0x1A) at offset 5 ends the list; the 7 bytes "
         "after it, with 2 line ends, are not read"}},
       // A Ctrl-Z as the last byte, as old editors wrote it, hides nothing.
-      {"Ctrl-Z at the end", head + '\x1A',
+      {"Ctrl-Z at the end",
+       head + '\x1A',
        {"zurvo-search: the word list ZURVOD.TXT has 3 lines, fewer than the 1000 it needs for a "
         "start word"}},
   };

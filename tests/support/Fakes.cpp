@@ -1,11 +1,11 @@
 #include "Fakes.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 #include "platform/Encoding.h"
 

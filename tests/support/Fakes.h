@@ -66,8 +66,10 @@ class RecordingCanvas : public Canvas {
     // The rectangle covers every character whose origin lies inside it, and every line.
     for (auto it = cells.begin(); it != cells.end();) {
       const auto [cx, cy] = it->first;
-      if (cx >= x1 && cx < x2 && cy >= y1 && cy < y2) it = cells.erase(it);
-      else ++it;
+      if (cx >= x1 && cx < x2 && cy >= y1 && cy < y2)
+        it = cells.erase(it);
+      else
+        ++it;
     }
     if (x1 <= 0 && y1 <= 0 && x2 >= ClientWidth && y2 >= ClientHeight) lines.clear();
   }

@@ -66,7 +66,9 @@ struct PlayerGame {
     for (auto [row, col] : cells) clickCell(row, col);
   }
   // Clicks the middle of the character cell of text column `col`, text row `row`.
-  void clickText(int col, int row) { form.FormMouseDown(col * CharWidth + 5, row * LineHeight + 10); }
+  void clickText(int col, int row) {
+    form.FormMouseDown(col * CharWidth + 5, row * LineHeight + 10);
+  }
   // Clicks field cell (row, col).
   void clickCell(int row, int col) { clickText(col + 3, row - 1); }
   // Clicks the alphabet key of a capital (UTF-8).

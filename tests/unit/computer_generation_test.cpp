@@ -30,13 +30,14 @@ TEST(PatternGeneration, RecordCountsOnAFullBoard) {
     int length, row, col, records;
   };
   const Case cases[] = {
-      {3, 4, 4, 32}, {3, 3, 4, 30}, {3, 2, 2, 14},  //
-      {4, 4, 4, 72}, {4, 3, 4, 64}, {4, 2, 2, 26},  //
+      {3, 4, 4, 32},  {3, 3, 4, 30},  {3, 2, 2, 14},  //
+      {4, 4, 4, 72},  {4, 3, 4, 64},  {4, 2, 2, 26},  //
       {5, 4, 4, 152}, {5, 3, 4, 126}, {5, 2, 2, 60},
       {5, 5, 4, 126}, {5, 6, 6, 60},  // the mirrored places count the same
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.length) + " letters at " + std::to_string(c.row) + "," + std::to_string(c.col));
+    SCOPED_TRACE(std::to_string(c.length) + " letters at " + std::to_string(c.row) + "," +
+                 std::to_string(c.col));
     FakeWindow f;
     GameState& s = f.form.State;
     SearchLists& l = f.form.Search;
@@ -79,9 +80,15 @@ TEST(PatternGeneration, ThreeLetterShapesWalkInOrientationOrder) {
     std::array<const char*, 4> direct, transposed;
   };
   const Case cases[] = {
-      {"straight", 1, 17, {"424344", "464544", "464544", "424344"},
+      {"straight",
+       1,
+       17,
+       {"424344", "464544", "464544", "424344"},
        {"243444", "645444", "645444", "243444"}},
-      {"corner", 13, 29, {"334344", "554544", "354544", "534344"},
+      {"corner",
+       13,
+       29,
+       {"334344", "554544", "354544", "534344"},
        {"333444", "555444", "535444", "353444"}},
   };
   for (const Case& c : cases) {
@@ -145,8 +152,10 @@ TEST(PatternGeneration, MiddleLetterShapeReadsPastTheBoardAsEdge) {
   // Shape 27, direct, orientation 1 from (6,6): (4,6) (5,6) T, then (6,7) and (6,8).
   const std::string expected = w("ПФ-") + "ee 4656666768";
   EXPECT_NE(std::find(all.begin(), all.end(), expected), all.end());
-  matchPatterns(l, 5, s.WordListFile);  // no word list: only the cleaning and compaction matter here
-  for (int i = 1; i <= l.PatternCount; ++i) EXPECT_EQ(l.PatternList[i].find('e'), std::string::npos);
+  matchPatterns(l, 5,
+                s.WordListFile);  // no word list: only the cleaning and compaction matter here
+  for (int i = 1; i <= l.PatternCount; ++i)
+    EXPECT_EQ(l.PatternList[i].find('e'), std::string::npos);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ const LengthSteps& steps(int length) { return kLengths[length - 2]; }
 // Candidates 1..CandidateCount as "word path" texts (Windows-1251).
 std::vector<std::string> candidates(const SearchLists& s) {
   std::vector<std::string> out;
-  for (int i = 1; i <= s.CandidateCount; ++i) out.push_back(s.CandidateWords[i] + " " + s.CandidatePaths[i]);
+  for (int i = 1; i <= s.CandidateCount; ++i)
+    out.push_back(s.CandidateWords[i] + " " + s.CandidatePaths[i]);
   return out;
 }
 
@@ -83,7 +84,8 @@ TEST(PatternReversal, FullestFiveLetterCellFitsTheLists) {
   ASSERT_EQ(lists.GeneratedCount, 152);
   f.form.zur24();
   EXPECT_EQ(lists.PatternCount, 153);
-  EXPECT_EQ(lists.PatternList[PatternCapacity], Text(lists.PatternList[152].rbegin(), lists.PatternList[152].rend()));
+  EXPECT_EQ(lists.PatternList[PatternCapacity],
+            Text(lists.PatternList[152].rbegin(), lists.PatternList[152].rend()));
   f.form.zur25();
   f.form.zur26();
   EXPECT_EQ(lists.PatternCount, 2 * 152);
@@ -101,18 +103,19 @@ TEST(PatternCleaning, MarksPatternsThatCannotGiveAMove) {
     SearchLists& lists = f.form.Search;
     const std::vector<std::pair<Text, Text>> slots = {
         {good, path},
-        {letters.substr(1) + " -", path},               // crosses an empty cell
-        {letters.substr(1) + "e-", path},               // leaves the field
-        {letters + w("Ж"), path},                      // misses the trial cell
-        {"-" + letters.substr(1) + "-", path},          // passes it twice
-        {good + w("Ж"), path + "44"},                   // too long
-        {good, path + "4"},                             // its path has the wrong length
+        {letters.substr(1) + " -", path},       // crosses an empty cell
+        {letters.substr(1) + "e-", path},       // leaves the field
+        {letters + w("Ж"), path},               // misses the trial cell
+        {"-" + letters.substr(1) + "-", path},  // passes it twice
+        {good + w("Ж"), path + "44"},           // too long
+        {good, path + "4"},                     // its path has the wrong length
         {otherGood, path},
     };
     setPatterns(lists, slots);
     lists.PatternCount = static_cast<int>(slots.size()) / 2 + 1;  // as the reversal leaves it
     (f.form.*l.clean)();
-    for (int i = 2; i <= 6; ++i) EXPECT_EQ(lists.PatternList[i], Text(static_cast<std::size_t>(length), 'd')) << i;
+    for (int i = 2; i <= 6; ++i)
+      EXPECT_EQ(lists.PatternList[i], Text(static_cast<std::size_t>(length), 'd')) << i;
     EXPECT_EQ(lists.PatternList[1], good);
     (f.form.*l.compact)();
     ASSERT_EQ(lists.PatternCount, 2);
@@ -135,8 +138,10 @@ TEST(PatternCleaning, ThreeLettersKeepOnlyTheFirstPathOfEqualPatterns) {
     FakeWindow f;
     setField(f.form.State.Board, {"ААААА", "ААААА", "АА.АА", "ААААА", "ААААА"});
     search(f, c.length, 4, 4);
-    if (c.single) EXPECT_EQ(f.form.Search.CandidateCount, 1);
-    else EXPECT_GT(f.form.Search.CandidateCount, 1);
+    if (c.single)
+      EXPECT_EQ(f.form.Search.CandidateCount, 1);
+    else
+      EXPECT_GT(f.form.Search.CandidateCount, 1);
   }
 }
 
@@ -177,7 +182,8 @@ TEST(PatternMatching, ScansOnlyTheHeadOfTheWordList) {
     const Text path(static_cast<std::size_t>(2 * l.length), '4');
     setPatterns(lists, {{Text(static_cast<std::size_t>(l.length), '-'), path}});
     EXPECT_EQ(matchRecords(lists, l.length, s.WordListFile), l.lineLimit + 1);
-    EXPECT_EQ(candidates(lists), (std::vector<std::string>{first + " " + path, inside + " " + path}));
+    EXPECT_EQ(candidates(lists),
+              (std::vector<std::string>{first + " " + path, inside + " " + path}));
 
     // Without any pattern the scan still reads the same lines.
     setPatterns(lists, {});
@@ -234,7 +240,8 @@ TEST(PatternMatching, ReadsTheWordListAgainForEveryScan) {
 }
 
 // The plain rule, for comparison: every line of the right length against every pattern.
-std::vector<std::string> plainMatch(const SearchLists& s, int length, int lineLimit, const std::string& file) {
+std::vector<std::string> plainMatch(const SearchLists& s, int length, int lineLimit,
+                                    const std::string& file) {
   std::vector<std::string> out;
   TextFile list;
   list.bind(file);
@@ -282,7 +289,8 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
           (f.form.*l.compact)();
           const auto expected = plainMatch(lists, l.length, l.lineLimit, file);
           (f.form.*l.match)();
-          ASSERT_EQ(candidates(lists), expected) << "board " << board << ", " << l.length << " letters at " << r << c;
+          ASSERT_EQ(candidates(lists), expected)
+              << "board " << board << ", " << l.length << " letters at " << r << c;
           ++compared;
           if (!expected.empty()) ++withCandidates;
         }

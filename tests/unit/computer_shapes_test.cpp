@@ -73,11 +73,11 @@ const ShapeCase kShapes[] = {
 };
 
 // A full field of distinct letters, so that a path is known by its pattern as well.
-void fillField(BoardGrid& board) {
-  setField(board, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТУФ", "ХЦЧШЩ"});
-}
+void fillField(BoardGrid& board) { setField(board, {"АБВГД", "ЕЖЗИК", "ЛМНОП", "РСТУФ", "ХЦЧШЩ"}); }
 
-Text digits(int row, int col) { return {static_cast<char>('0' + row), static_cast<char>('0' + col)}; }
+Text digits(int row, int col) {
+  return {static_cast<char>('0' + row), static_cast<char>('0' + col)};
+}
 
 TEST(ShapeWalk, FirstWalkOfEveryShapeFollowsItsCellsInWordOrder) {
   for (const ShapeCase& c : kShapes) {
@@ -148,8 +148,8 @@ TEST(ShapeOperations, AnswerPastTheirLastPicture) {
     int answer;
   };
   const Case cases[] = {
-      {&TForm1::zur01, 3, -1}, {&TForm1::zur02, 1, -2}, {&TForm1::zur11, 2, -1},
-      {&TForm1::zur12, 8, -2}, {&TForm1::zur20, 2, -1}, {&TForm1::zur21, 12, -1},
+      {&TForm1::zur01, 3, -1},  {&TForm1::zur02, 1, -2}, {&TForm1::zur11, 2, -1},
+      {&TForm1::zur12, 8, -2},  {&TForm1::zur20, 2, -1}, {&TForm1::zur21, 12, -1},
       {&TForm1::zur22, 13, -2},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,8 @@ constexpr char Mark = '\xD8';  // "Ш"
 // A window in the middle of a game, the player having just passed; the word list holds
 // `words` (UTF-8), or there is none.
 struct Turn {
-  Turn(const std::vector<std::string>& words, const std::array<std::string, 5>& field, bool withList = true)
+  Turn(const std::vector<std::string>& words, const std::array<std::string, 5>& field,
+       bool withList = true)
       : dir(withList ? WordListDir(cp1251Lines(words)) : WordListDir()) {
     setField(s.Board, field);
     s.Level = "5";
@@ -116,7 +117,9 @@ TEST(ComputerTurn, FallsBackToTwoLettersWithTheProgressLineRunFourTimes) {
   // Every mark is shown at once, and the colours are white on navy again afterwards.
   const auto& ops = t.f.canvas.ops;
   for (std::size_t i = 0; i < ops.size(); ++i) {
-    if (ops[i].kind != DrawOp::Text || ops[i].y != 396 || ops[i].text.find(Mark) == std::string::npos) continue;
+    if (ops[i].kind != DrawOp::Text || ops[i].y != 396 ||
+        ops[i].text.find(Mark) == std::string::npos)
+      continue;
     EXPECT_EQ(ops[i].font, colors::Red);
     EXPECT_EQ(ops[i].brush, colors::Green);
     ASSERT_LT(i + 1, ops.size());
@@ -144,7 +147,8 @@ TEST(ComputerTurn, WithoutAnyMoveShowsNoMovePausesAndEndsTheGame) {
     EXPECT_EQ(t.progress(), fullPasses(4));
     const msg::Message& noMove = msg::noMove();
     bool shown = false;
-    for (const auto& op : t.f.canvas.texts()) shown = shown || (op.x == 33 && op.y == 462 && op.text == noMove.line2);
+    for (const auto& op : t.f.canvas.texts())
+      shown = shown || (op.x == 33 && op.y == 462 && op.text == noMove.line2);
     EXPECT_TRUE(shown);
     EXPECT_EQ(t.s.PauseCounter, 7);  // a whole PauseUnit
     EXPECT_EQ(t.f.canvas.stars, 7);
@@ -238,16 +242,19 @@ TEST(ComputerTurn, CloseDuringTheSearchPlaysNoMove) {
     int present;  // the close comes with this present of the turn
   };
   // Every mark is presented once, and each pass ends with the full line: 26 presents a pass.
-  for (const Case c : {Case{"first mark of the first pass", 1}, Case{"first mark of the third pass", 53},
-                       Case{"last mark of the last pass, after the choice", 103}}) {
+  for (const Case c :
+       {Case{"first mark of the first pass", 1}, Case{"first mark of the third pass", 53},
+        Case{"last mark of the last pass, after the choice", 103}}) {
     SCOPED_TRACE(c.name);
     Turn t({"БА"}, {".....", ".....", "..А..", ".....", "....."});
     t.s.SoundOn = true;
     const BoardGrid before = t.s.Board;
     int marksAfterClose = 0;
     t.f.canvas.onPresent = [&](int presents) {
-      if (presents == c.present) t.f.lifecycle.closed = true;
-      else if (presents > c.present) ++marksAfterClose;
+      if (presents == c.present)
+        t.f.lifecycle.closed = true;
+      else if (presents > c.present)
+        ++marksAfterClose;
     };
     t.run();
     EXPECT_EQ(marksAfterClose, 0);

@@ -117,14 +117,13 @@ TEST_P(NewGameRowFour, WritesOnlyAFiveLetterStartWord) {
   EXPECT_EQ(win.form.State.StartWord, w(GetParam().start));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lengths, NewGameRowFour,
-    ::testing::Values(RowCase{"Five", "КНИГА", "КНИГА", "eКНИГАe"},
-                      RowCase{"Four", "ДОМА", "", "e     e"},
-                      RowCase{"Six", "МАШИНА", "", "e     e"},
-                      RowCase{"Eight", "ДЕВОЧКИН", "", "e     e"},
-                      RowCase{"SmallLetters", "книга", "", "e     e"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, NewGameRowFour,
+                         ::testing::Values(RowCase{"Five", "КНИГА", "КНИГА", "eКНИГАe"},
+                                           RowCase{"Four", "ДОМА", "", "e     e"},
+                                           RowCase{"Six", "МАШИНА", "", "e     e"},
+                                           RowCase{"Eight", "ДЕВОЧКИН", "", "e     e"},
+                                           RowCase{"SmallLetters", "книга", "", "e     e"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NewGame, MissingWordListLeavesTheFieldEmpty) {
   WordListDir dir;  // no ZURVOD.TXT

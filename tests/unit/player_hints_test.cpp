@@ -18,36 +18,32 @@ struct HintStep {
 // drawn).
 TEST(EntryHints, FollowEachStep) {
   const HintStep steps[] = {
-      {"a key without a command leaves the welcome message",
-       [](PlayerGame& g) { g.key(16); }, msg::welcome},
+      {"a key without a command leaves the welcome message", [](PlayerGame& g) { g.key(16); },
+       msg::welcome},
       {"first cursor key", [](PlayerGame& g) { g.key(keys::Right); }, msg::arrowsHint},
-      {"letter that cannot be placed", [](PlayerGame& g) { g.place(2, 2, "С"); },
-       msg::arrowsHint},
+      {"letter that cannot be placed", [](PlayerGame& g) { g.place(2, 2, "С"); }, msg::arrowsHint},
       {"letter placed", [](PlayerGame& g) { g.place(3, 3, "С"); }, msg::confirmKeysHint},
       {"first cell confirmed", [](PlayerGame& g) { g.confirm(3, 3); }, msg::confirmKeysHint},
       {"cell clicked", [](PlayerGame& g) { g.clickCell(4, 3); }, msg::mouseHint},
-      {"cursor key after a click", [](PlayerGame& g) { g.key(keys::Left); },
-       msg::confirmKeysHint},
+      {"cursor key after a click", [](PlayerGame& g) { g.key(keys::Left); }, msg::confirmKeysHint},
       {"step not allowed", [](PlayerGame& g) { g.confirm(5, 5); }, msg::confirmKeysHint},
       {"cancel", [](PlayerGame& g) { g.key(keys::Escape); }, msg::arrowsHint},
-      {"letter picked on the alphabet", [](PlayerGame& g) { g.clickLetter("С"); },
-       msg::placeHint},
+      {"letter picked on the alphabet", [](PlayerGame& g) { g.clickLetter("С"); }, msg::placeHint},
       {"picked letter clicked onto a cell that cannot take it",
        [](PlayerGame& g) { g.clickCell(2, 2); }, msg::placeHint},
       {"picked letter placed with a click", [](PlayerGame& g) { g.clickCell(3, 3); },
        msg::mouseHint},
-      {"enter on the placed letter", [](PlayerGame& g) { g.confirm(3, 3); },
-       msg::confirmKeysHint},
+      {"enter on the placed letter", [](PlayerGame& g) { g.confirm(3, 3); }, msg::confirmKeysHint},
       {"click on the next cell", [](PlayerGame& g) { g.clickCell(4, 3); }, msg::mouseHint},
-      {"cancel with Esc after clicks",
-       [](PlayerGame& g) { g.key(keys::Escape); }, msg::arrowsHint},
+      {"cancel with Esc after clicks", [](PlayerGame& g) { g.key(keys::Escape); }, msg::arrowsHint},
   };
   PlayerGame g;
   g.form.showWelcome();
   for (const auto& step : steps) {
     step.act(g);
     EXPECT_TRUE(g.panelShows(step.hint())) << step.what << ": the panel shows\n"
-                                           << g.panel(1) << "\n" << g.panel(2) << "\n"
+                                           << g.panel(1) << "\n"
+                                           << g.panel(2) << "\n"
                                            << g.panel(3);
   }
 }

@@ -16,7 +16,9 @@ enum class Box { None, New, Esc, Space, Sound, Level };
 struct BoxCase {
   int x, y;
   Box box;
-  friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+  friend void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << "(" << c.x << ", " << c.y << ")";
+  }
 };
 
 class LegendBoxes : public ::testing::TestWithParam<BoxCase> {};
@@ -150,9 +152,9 @@ struct FieldCase {
 // Field cells are text rows 1..5 and text columns 5..9: pixels 55..109 by 22..131.
 TEST(MouseField, PixelsToCells) {
   const FieldCase cases[] = {
-      {55, 22, 2, 2},  {65, 43, 2, 2},   {66, 44, 3, 3}, {109, 131, 6, 6}, {99, 110, 6, 6},
-      {54, 50, 0, 0},  {110, 50, 0, 0},  {70, 21, 0, 0}, {70, 132, 0, 0},  {0, 0, 0, 0},
-      {250, 50, 0, 0}, {20, 100, 0, 0},
+      {55, 22, 2, 2},  {65, 43, 2, 2}, {66, 44, 3, 3},  {109, 131, 6, 6},
+      {99, 110, 6, 6}, {54, 50, 0, 0}, {110, 50, 0, 0}, {70, 21, 0, 0},
+      {70, 132, 0, 0}, {0, 0, 0, 0},   {250, 50, 0, 0}, {20, 100, 0, 0},
   };
   for (const auto& c : cases) {
     PlayerGame g;
@@ -202,8 +204,8 @@ TEST(MouseAlphabet, KeysPickTheirLetters) {
     EXPECT_EQ(g.s.ShowPlaceHint, 0) << k;
   }
   const std::pair<int, int> misses[] = {
-      {2 * 11 + 5, 290},  {4 * 11 + 5, 290}, {18 * 11 + 5, 300}, {19 * 11 + 5, 300},
-      {8 * 11 + 5, 285},  {8 * 11 + 5, 374}, {1 * 11 + 5, 320},  {16 * 11 + 5, 360},
+      {2 * 11 + 5, 290}, {4 * 11 + 5, 290}, {18 * 11 + 5, 300}, {19 * 11 + 5, 300},
+      {8 * 11 + 5, 285}, {8 * 11 + 5, 374}, {1 * 11 + 5, 320},  {16 * 11 + 5, 360},
   };
   for (auto [x, y] : misses) {
     PlayerGame g;
@@ -216,8 +218,7 @@ TEST(MouseAlphabet, KeysPickTheirLetters) {
 TEST(MouseAlphabet, SecondPickReturnsTheFirstToPlainColours) {
   PlayerGame g;
   g.clickLetter("А");
-  EXPECT_EQ(g.win.canvas.at(33, 286),
-            (testing::Cell{w("А")[0], colors::Yellow, colors::Purple}));
+  EXPECT_EQ(g.win.canvas.at(33, 286), (testing::Cell{w("А")[0], colors::Yellow, colors::Purple}));
   g.win.canvas.clearLog();
   g.clickLetter("Щ");  // row 3, text column 5
   EXPECT_EQ(g.win.canvas.at(55, 352), (testing::Cell{w("Щ")[0], colors::Yellow, colors::Purple}));

@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, EntryStateTable,
     ::testing::Values(
         // placing, cursor key: the cursor moves.
-        EntryCase{"PlacingCursorMoves", [](PlayerGame& g) { g.key(keys::Down); }, 0, "",
-                  "     ", 3, 2},
+        EntryCase{"PlacingCursorMoves", [](PlayerGame& g) { g.key(keys::Down); }, 0, "", "     ", 3,
+                  2},
         // placing, letter on an empty cell next to a letter: placed, tracing.
-        EntryCase{"PlacingLetterPlaced", [](PlayerGame& g) { g.place(3, 3, "С"); }, 1, "",
-                  " С   ", 3, 3},
+        EntryCase{"PlacingLetterPlaced", [](PlayerGame& g) { g.place(3, 3, "С"); }, 1, "", " С   ",
+                  3, 3},
         // placing, letter on a filled cell, or where only a diagonal neighbour holds a letter.
         EntryCase{"PlacingLetterOnFilledCell", [](PlayerGame& g) { g.place(4, 3, "С"); }, 0, "",
                   "     ", 4, 3},
@@ -72,11 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0, "", "     ", 6, 3},
         // placing, confirm: nothing.
-        EntryCase{"PlacingConfirm",
-                  [](PlayerGame& g) { g.confirm(4, 3); }, 0, "", "     ", 4, 3},
+        EntryCase{"PlacingConfirm", [](PlayerGame& g) { g.confirm(4, 3); }, 0, "", "     ", 4, 3},
         // tracing, cursor key: the cursor moves, the trace stays.
-        EntryCase{"TracingCursorMoves", [](PlayerGame& g) { tracingSO(g), g.key(keys::Right); },
-                  1, "3343", " С   ", 4, 4},
+        EntryCase{"TracingCursorMoves", [](PlayerGame& g) { tracingSO(g), g.key(keys::Right); }, 1,
+                  "3343", " С   ", 4, 4},
         // tracing, confirm with an empty path: any letter of the board, also far off.
         EntryCase{"TracingFirstCellFarFromThePlacedLetter",
                   [](PlayerGame& g) {
@@ -115,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1, "33", " С   ", 3, 3},
         // tracing, cancel: the letter is erased, the cursor stays.
-        EntryCase{"TracingCancel", [](PlayerGame& g) { tracingSO(g), g.key(keys::Escape); }, 0,
-                  "", "     ", 4, 3},
+        EntryCase{"TracingCancel", [](PlayerGame& g) { tracingSO(g), g.key(keys::Escape); }, 0, "",
+                  "     ", 4, 3},
         // tracing, pass or letter: nothing.
-        EntryCase{"TracingPass", [](PlayerGame& g) { tracingSO(g), g.key(keys::Space); }, 1,
-                  "3343", " С   ", 4, 3},
+        EntryCase{"TracingPass", [](PlayerGame& g) { tracingSO(g), g.key(keys::Space); }, 1, "3343",
+                  " С   ", 4, 3},
         EntryCase{"TracingLetter",
                   [](PlayerGame& g) {
                     tracingSO(g);

@@ -190,7 +190,9 @@ TEST(TurnFlow, CloseDuringTheWordChecksPauseEndsTheTurnAtOnce) {
   PlayerGame g("КОШКА", {"СОК", "ША"});
   traceSOK(g);
   g.win.canvas.clearLog();
-  g.win.canvas.onPresent = [&](int presents) { if (presents == 10) g.win.lifecycle.closed = true; };
+  g.win.canvas.onPresent = [&](int presents) {
+    if (presents == 10) g.win.lifecycle.closed = true;
+  };
   g.confirm(4, 2);
   EXPECT_EQ(g.s.PlayerWords[1], w("СОК"));
   EXPECT_EQ(g.s.ComputerWords[1], "");

@@ -69,8 +69,10 @@ TEST_P(WordCheckOutcome, PanelBoardBeepsAndLists) {
   EXPECT_EQ(g.s.WordAccepted, accepted);
   EXPECT_EQ(g.win.beeper.beeps, !accepted && soundOn ? 4 : 0);
   EXPECT_EQ(g.s.PlayerWordCount, wordsBefore + (accepted ? 1 : 0));
-  if (accepted) EXPECT_EQ(g.s.PlayerWords[g.s.PlayerWordCount], word);
-  else EXPECT_EQ(g.s.PlayerWords[wordsBefore + 1], "");
+  if (accepted)
+    EXPECT_EQ(g.s.PlayerWords[g.s.PlayerWordCount], word);
+  else
+    EXPECT_EQ(g.s.PlayerWords[wordsBefore + 1], "");
   // The letter stays on an acceptance and is taken back on a refusal.
   EXPECT_EQ(g.row(3), accepted ? " С   " : "     ");
   EXPECT_EQ(g.row(4), "КОШКА");

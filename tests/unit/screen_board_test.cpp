@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"CursorOnPlacedLetter", 1, 3, 3, "", 3, 3, 3, 3, YellowOnBlack, YellowOnGreen},
         CellCase{"CursorOnTracedCell", 1, 3, 3, "334344", 4, 4, 4, 4, YellowOnNavy, YellowOnGreen},
         // Cells are digit pairs: "2334" holds (2,3) and (3,4), not the "33" across the pair.
-        CellCase{"CursorBetweenPathDigits", 1, 2, 3, "2334", 3, 3, 3, 3, YellowOnGreen, YellowOnGreen}),
+        CellCase{"CursorBetweenPathDigits", 1, 2, 3, "2334", 3, 3, 3, 3, YellowOnGreen,
+                 YellowOnGreen}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, FieldShowsStartWordInRowFourAndCursorOnTopLeftCell) {

@@ -40,7 +40,8 @@ TEST_P(ComputerMove, WritesTheNewLetterAndHighlightsTheWord) {
   for (int i = 0; i < static_cast<int>(word.size()); ++i) {
     const int row = k.path[2 * i] - '0', col = k.path[2 * i + 1] - '0';
     EXPECT_EQ(canvas().at(cellX(col), cellY(row)).ch, word[i]) << "letter " << i;
-    EXPECT_EQ(lookAt(canvas(), cellX(col), cellY(row)), i == k.newIndex ? YellowOnPurple : YellowOnMaroon)
+    EXPECT_EQ(lookAt(canvas(), cellX(col), cellY(row)),
+              i == k.newIndex ? YellowOnPurple : YellowOnMaroon)
         << "letter " << i;
   }
   EXPECT_EQ(canvas().fontColor(), colors::White);

@@ -26,7 +26,9 @@ struct Look {
   Color font, brush;
   friend bool operator==(const Look&, const Look&) = default;
 };
-inline Look lookAt(const RecordingCanvas& c, int x, int y) { return {c.at(x, y).font, c.at(x, y).brush}; }
+inline Look lookAt(const RecordingCanvas& c, int x, int y) {
+  return {c.at(x, y).font, c.at(x, y).brush};
+}
 inline std::ostream& operator<<(std::ostream& os, const Look& l) {
   auto rgb = [&](Color c) { os << '(' << +c.r << ',' << +c.g << ',' << +c.b << ')'; };
   rgb(l.font);

@@ -82,10 +82,12 @@ std::vector<std::string> drawingOrder(const RecordingCanvas& c) {
   std::vector<std::string> out;
   for (const auto& op : c.ops) {
     std::ostringstream s;
-    if (op.kind == DrawOp::Text) s << "T " << op.x << ',' << op.y;
+    if (op.kind == DrawOp::Text)
+      s << "T " << op.x << ',' << op.y;
     else if (op.kind == DrawOp::LineOp)
       s << "L " << op.line.x1 << ',' << op.line.y1 << ',' << op.line.x2 << ',' << op.line.y2;
-    else continue;
+    else
+      continue;
     out.push_back(s.str());
   }
   return out;
@@ -96,9 +98,9 @@ TEST_F(ScreenTest, LegendIsDrawnInItsStepsWithWhiteLines) {
   win.form.zur42();
   const std::vector<std::string> expected = {
       // frame texts, legend texts, sound mark, alphabet
-      "T 11,418", "T 11,440", "T 11,462", "T 11,484", "T 11,506",
-      "T 11,154", "T 11,176", "T 11,198", "T 11,220", "T 11,242", "T 22,220",
-      "T 22,286", "T 22,308", "T 22,330", "T 22,352",
+      "T 11,418", "T 11,440", "T 11,462", "T 11,484", "T 11,506", "T 11,154", "T 11,176",
+      "T 11,198", "T 11,220", "T 11,242", "T 22,220", "T 22,286", "T 22,308", "T 22,330",
+      "T 22,352",
       // legend box, middle line, dividers
       "L 16,164,214,164", "L 214,164,214,252", "L 214,252,16,252", "L 16,252,16,164",
       "L 16,208,214,208", "L 82,208,82,164", "L 148,208,148,164", "L 104,208,104,252",
@@ -109,9 +111,8 @@ TEST_F(ScreenTest, LegendIsDrawnInItsStepsWithWhiteLines) {
       // message panel frame
       "L 16,428,335,428", "L 335,428,335,516", "L 335,516,16,516", "L 16,516,16,428",
       // message lines, alphabet rows, key underlines
-      "T 33,440", "T 33,462", "T 33,484",
-      "L 27,307,203,307", "L 27,329,203,329", "L 27,351,203,351",
-      "L 33,196,43,196", "L 33,240,43,240", "L 122,240,132,240"};
+      "T 33,440", "T 33,462", "T 33,484", "L 27,307,203,307", "L 27,329,203,329",
+      "L 27,351,203,351", "L 33,196,43,196", "L 33,240,43,240", "L 122,240,132,240"};
   EXPECT_EQ(drawingOrder(canvas()), expected);
   for (const auto& l : canvas().lines) EXPECT_EQ(l.pen, colors::White);
   for (const auto& op : canvas().texts())

@@ -64,7 +64,9 @@ TEST(MessageTexts, WelcomeNamesTheGameAndThePassKey) {
 // and the licence, what the game is and where its manual is. "©" is 0xA9 in Windows-1251.
 TEST(MessageTexts, WelcomeCreditsGiveLicenceAndManual) {
   const auto& m = msg::welcome();
-  EXPECT_EQ(m.line2.substr(19), "\xA9" "26 MIT");
+  EXPECT_EQ(m.line2.substr(19),
+            "\xA9"
+            "26 MIT");
   EXPECT_EQ(m.line3, w(" Игра в слова. man zurvo  "));
 }
 

@@ -97,13 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
     Clock, Calibration,
     ::testing::Values(
         CalibrationCase{"StartOnZero", {10, 10, 11, 12, 13, 14}, 0, 0, 5},
-        CalibrationCase{"TenStepsGiveUnit25", {32, 32, 32, 33, 33, 34, 34, 35, 35, 35, 36}, 2, 0, 10},
+        CalibrationCase{
+            "TenStepsGiveUnit25", {32, 32, 32, 33, 33, 34, 34, 35, 35, 35, 36}, 2, 0, 10},
         CalibrationCase{"WaitsWhileSevenEightOrNine", {7, 7, 8, 9, 20, 21, 22, 23, 24}, 0, 0, 4},
         CalibrationCase{"StartOnFiveEndsOnNine", {5, 5, 6, 7, 8, 9}, 5, 0, 5},
         CalibrationCase{"StartOnSixEndsOnNineToo", {6, 6, 7, 8, 9}, 6, 1, 4},
         CalibrationCase{"OneStepWhenTheSpanIsOverAtOnce", {1, 5}, 1, 0, 1},
         CalibrationCase{"SkippedEndWrapsToTheNextRound",
-                        {5, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 5, 0, 14}),
+                        {5, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+                        5,
+                        0,
+                        14}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScreenTest, CalibrationReadsTheDigitTwoPlacesAfterTheSecondColon) {
@@ -136,7 +140,8 @@ TEST_F(ScreenTest, CalibrationDrawsNoStarWhileWaiting) {
 }
 
 // The indices of the first and last text ops at (x, y) with the given text.
-std::pair<long, long> firstAndLast(const std::vector<DrawOp>& ops, int x, int y, const std::string& t) {
+std::pair<long, long> firstAndLast(const std::vector<DrawOp>& ops, int x, int y,
+                                   const std::string& t) {
   long first = -1, last = -1;
   for (long i = 0; i < static_cast<long>(ops.size()); ++i)
     if (ops[i].kind == DrawOp::Text && ops[i].x == x && ops[i].y == y && ops[i].text == t) {

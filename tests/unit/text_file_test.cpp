@@ -45,25 +45,31 @@ TEST_P(TextFileLineEnds, YieldsExactlyTheLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextFileLineEnds,
-    ::testing::Values(
-        LineEndCase{"CrLf", "AB\r\nCD\r\n", {"AB", "CD"}},
-        LineEndCase{"Lf", "AB\nCD\n", {"AB", "CD"}},
-        LineEndCase{"MixedEnds", "AB\r\nCD\nEF\r\n", {"AB", "CD", "EF"}},
-        LineEndCase{"NoFinalLineEnd", "AB\r\nCD", {"AB", "CD"}},
-        LineEndCase{"EmptyLineInside", "AB\r\n\r\nCD\r\n", {"AB", "", "CD"}},
-        LineEndCase{"CtrlZEndsTheFile", "AB\r\nCD\x1A" "EF\r\nGH\r\n", {"AB", "CD"}},
-        LineEndCase{"CtrlZAtLineStart", "AB\r\n\x1A" "CD\r\n", {"AB"}},
-        LineEndCase{"TrailingBlankKept", "AB \r\n", {"AB "}},
-        // Only CR LF and LF end a line; a lone CR is a character of the line.
-        LineEndCase{"LoneCrKept", "AB\rCD\r\nEF\r", {"AB\rCD", "EF\r"}},
-        LineEndCase{"EmptyFile", "", {}}),
+    ::testing::Values(LineEndCase{"CrLf", "AB\r\nCD\r\n", {"AB", "CD"}},
+                      LineEndCase{"Lf", "AB\nCD\n", {"AB", "CD"}},
+                      LineEndCase{"MixedEnds", "AB\r\nCD\nEF\r\n", {"AB", "CD", "EF"}},
+                      LineEndCase{"NoFinalLineEnd", "AB\r\nCD", {"AB", "CD"}},
+                      LineEndCase{"EmptyLineInside", "AB\r\n\r\nCD\r\n", {"AB", "", "CD"}},
+                      LineEndCase{"CtrlZEndsTheFile",
+                                  "AB\r\nCD\x1A"
+                                  "EF\r\nGH\r\n",
+                                  {"AB", "CD"}},
+                      LineEndCase{"CtrlZAtLineStart",
+                                  "AB\r\n\x1A"
+                                  "CD\r\n",
+                                  {"AB"}},
+                      LineEndCase{"TrailingBlankKept", "AB \r\n", {"AB "}},
+                      // Only CR LF and LF end a line; a lone CR is a character of the line.
+                      LineEndCase{"LoneCrKept", "AB\rCD\r\nEF\r", {"AB\rCD", "EF\r"}},
+                      LineEndCase{"EmptyFile", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A very long line keeps its first KeptBytes bytes and counts as one line; the lines around it
 // read as usual, also on the next scans, which pass over the long line at once.
 TEST(TextFile, CutsAVeryLongLineAndPassesOverTheRest) {
   const std::string longLine(1 << 20, 'X');
-  auto dir = WordListDir::withBytes("AB\r\n" + longLine + "\r\nCD\r\n" + longLine + "\x1A" + "EF\r\n");
+  auto dir =
+      WordListDir::withBytes("AB\r\n" + longLine + "\r\nCD\r\n" + longLine + "\x1A" + "EF\r\n");
   for (int scan = 0; scan < 2; ++scan) {
     SCOPED_TRACE("scan " + std::to_string(scan + 1));
     TextFile f;

@@ -24,7 +24,8 @@ namespace {
 // Line limits of the computer's scans and the lines of the start words.
 constexpr std::size_t kLimit2 = 121;
 constexpr std::size_t kLimit3 = 301;
-constexpr std::size_t kShortEnd = 999;  // 2-, 3- and 4-letter words end here: line 1000 is a start word
+constexpr std::size_t kShortEnd =
+    999;  // 2-, 3- and 4-letter words end here: line 1000 is a start word
 constexpr std::size_t kStartFirst = 1000;
 constexpr std::size_t kStartLast = 1999;
 constexpr std::size_t kLimit5 = 2241;
@@ -281,17 +282,18 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
 TEST_F(WordListData, TheComputerReachesEverydayNounsButNotRareOnes) {
   // Everyday nouns whose forms are frequent but that once ranked low.
   for (const char* word : {"МЕСЯЦ", "ТАЙГА", "ШАКАЛ", "МЕТЛА", "ВЕНОК", "РУЛОН", "ЗЕФИР", "ЧАСЫ",
-                           "ОЧКИ", "ОФИС", "ДУХИ", "ПАНДА", "КОАЛА", "ВЕНИК", "ЕНОТ", "ТЕПЛО",
-                           "ДОБРО", "ГОРЕ", "ЧАТ", "ДРОН", "СЕЛФИ", "ГОНГ", "УЛЕЙ"}) {
+                           "ОЧКИ",  "ОФИС",  "ДУХИ",  "ПАНДА", "КОАЛА", "ВЕНИК", "ЕНОТ",  "ТЕПЛО",
+                           "ДОБРО", "ГОРЕ",  "ЧАТ",   "ДРОН",  "СЕЛФИ", "ГОНГ",  "УЛЕЙ"}) {
     const std::size_t line = lineOf(word);
     EXPECT_GE(line, 1u) << word;
     EXPECT_LE(line, computerLimit(w(word).size())) << word;
   }
   // Words hardly anybody uses: not where the computer plays them (two to four
   // letters are then not in the list at all).
-  for (const char* word : {"ГНУ", "ЯМБ", "НУТ", "ТУФ", "АКР", "ЙОТА", "ПЯДЬ", "ТУШЕ", "КЮРЕ", "ГЕРР",
-                           "ГУМНО", "ДЫШЛО", "КАТОД", "ОЛИФА", "ГОПАК", "ГРОЗД", "ГОБОЙ", "ЧЕЛО",
-                           "УСТА", "ДУМКА", "ТРАНШ", "ВОЛХВ", "ХАЛИФ", "ЛИХВА", "КЛАДЬ"}) {
+  for (const char* word :
+       {"ГНУ",  "ЯМБ",   "НУТ",   "ТУФ",   "АКР",   "ЙОТА",  "ПЯДЬ",  "ТУШЕ",  "КЮРЕ",
+        "ГЕРР", "ГУМНО", "ДЫШЛО", "КАТОД", "ОЛИФА", "ГОПАК", "ГРОЗД", "ГОБОЙ", "ЧЕЛО",
+        "УСТА", "ДУМКА", "ТРАНШ", "ВОЛХВ", "ХАЛИФ", "ЛИХВА", "КЛАДЬ"}) {
     const std::size_t line = lineOf(word);
     if (line != 0) {
       EXPECT_GT(line, computerLimit(w(word).size())) << word;
@@ -321,9 +323,9 @@ TEST_F(WordListData, UnwelcomeWordsAreNeverTheComputers) {
   // Insults that read as aimed at the player, sensitive words, words with a rude second
   // meaning, bodily, grim and drug words: the player may still play those of five letters
   // and more, the computer never does.
-  for (const char* word : {"ИДИОТ", "ДУРАК", "КАРГА", "ДЕВКА", "МОРДА", "КОЗЕЛ", "ЖУЛИК", "ЕВРЕЙ",
-                           "ЦЫГАН", "НЕМЕЦ", "РВОТА", "ЗАПОР", "АБОРТ", "ПЫТКА", "СТОЯК", "СОСКА",
-                           "КИСКА", "ГАШИШ", "ОПИУМ"}) {
+  for (const char* word :
+       {"ИДИОТ", "ДУРАК", "КАРГА", "ДЕВКА", "МОРДА", "КОЗЕЛ", "ЖУЛИК", "ЕВРЕЙ", "ЦЫГАН", "НЕМЕЦ",
+        "РВОТА", "ЗАПОР", "АБОРТ", "ПЫТКА", "СТОЯК", "СОСКА", "КИСКА", "ГАШИШ", "ОПИУМ"}) {
     const std::size_t line = lineOf(word);
     EXPECT_NE(line, 0u) << word << " stays playable";
     EXPECT_GT(line, kLimit5) << word;
@@ -338,7 +340,8 @@ TEST_F(WordListData, UnwelcomeWordsAreNeverTheComputers) {
 TEST_F(WordListData, PoorOpenersAreNoStartWords) {
   // Greek letters, underwear, manure, a blood clot, a drug slang word...: the computer may
   // play them, but a game never opens with them.
-  for (const char* word : {"АЛЬФА", "ОМЕГА", "ГАММА", "ТРУСЫ", "НАВОЗ", "ТРОМБ", "ГЕТТО", "ДЕТКА"}) {
+  for (const char* word :
+       {"АЛЬФА", "ОМЕГА", "ГАММА", "ТРУСЫ", "НАВОЗ", "ТРОМБ", "ГЕТТО", "ДЕТКА"}) {
     const std::size_t line = lineOf(word);
     EXPECT_NE(line, 0u) << word << " stays playable";
     EXPECT_TRUE(line < kStartFirst || line > kStartLast) << word << " on line " << line;
@@ -412,12 +415,14 @@ std::map<std::string, std::vector<std::string>> readWordsIn() {
 
 TEST_F(WordListData, EveryReviewedWordIsIn) {
   const auto sections = readWordsIn();
-  for (const char* name : {"known", "homographs", "plurals", "modern", "food", "everyday", "child"}) {
+  for (const char* name :
+       {"known", "homographs", "plurals", "modern", "food", "everyday", "child"}) {
     ASSERT_TRUE(sections.count(name)) << "no section [" << name << "] in " << ZURVO_WORDS_IN;
     EXPECT_FALSE(sections.at(name).empty()) << name;
   }
   for (const auto& [name, words] : sections) {
-    for (const std::string& word : words) EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
+    for (const std::string& word : words)
+      EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
   }
   // A child's vocabulary is where the computer plays it.
   for (const std::string& word : sections.at("child")) {
@@ -457,16 +462,42 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
     const char* word;
     bool blocked;
   } cases[] = {
-      {"ЖОПА", true},      {"ЧЕРНОЖОПЫЙ", true}, {"ПОТАСКУН", true}, {"ПОТАСКУХА", true},
-      {"ПИНДОС", true},    {"ЧУХНА", true},      {"НЕМЧУРА", true},  {"СИСЬКА", true},
-      {"ЕБЛЯ", true},      {"ДОЛБОЕБ", true},    {"ЖИДОВКА", true},  {"ХОХЛУШКА", true},
-      {"НЕГРИТОС", true},  {"ХАЧИК", true},      {"ЧУРКА", true},    {"ШЛЮШКА", true},
+      {"ЖОПА", true},
+      {"ЧЕРНОЖОПЫЙ", true},
+      {"ПОТАСКУН", true},
+      {"ПОТАСКУХА", true},
+      {"ПИНДОС", true},
+      {"ЧУХНА", true},
+      {"НЕМЧУРА", true},
+      {"СИСЬКА", true},
+      {"ЕБЛЯ", true},
+      {"ДОЛБОЕБ", true},
+      {"ЖИДОВКА", true},
+      {"ХОХЛУШКА", true},
+      {"НЕГРИТОС", true},
+      {"ХАЧИК", true},
+      {"ЧУРКА", true},
+      {"ШЛЮШКА", true},
       // ordinary words that share letters with a root
-      {"НЕБО", false},     {"ХЛЕБ", false},      {"КОЛЕБАНИЕ", false}, {"ДЕБАТЫ", false},
-      {"ПЕДИКЮР", false},  {"ХАЧАПУРИ", false},  {"ДОЧУРКА", false},  {"ЛИХАЧ", false},
-      {"ВИНЕГРЕТ", false}, {"ХОХЛАТКА", false},  {"ПУГОВНИК", false}, {"СУКНО", false},
-      {"СУЧОК", false},    {"ХОХЛОМА", false},   {"ВЕЛОСИПЕДИК", false}, {"КУРВИМЕТР", false},
-      {"ХОХЛЫ", true},     {"ПЕДИК", true},      {"КУРВА", true},
+      {"НЕБО", false},
+      {"ХЛЕБ", false},
+      {"КОЛЕБАНИЕ", false},
+      {"ДЕБАТЫ", false},
+      {"ПЕДИКЮР", false},
+      {"ХАЧАПУРИ", false},
+      {"ДОЧУРКА", false},
+      {"ЛИХАЧ", false},
+      {"ВИНЕГРЕТ", false},
+      {"ХОХЛАТКА", false},
+      {"ПУГОВНИК", false},
+      {"СУКНО", false},
+      {"СУЧОК", false},
+      {"ХОХЛОМА", false},
+      {"ВЕЛОСИПЕДИК", false},
+      {"КУРВИМЕТР", false},
+      {"ХОХЛЫ", true},
+      {"ПЕДИК", true},
+      {"КУРВА", true},
   };
   for (const auto& c : cases) EXPECT_EQ(isBlocked(c.word), c.blocked) << c.word;
   // Every reviewed exception does contain a root: a stale one would hide nothing.
@@ -480,7 +511,8 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
 TEST_F(WordListData, EveryBlockedRootExceptionIsIn) {
   const BlockedRoots blocked = readBlockedRoots();
   ASSERT_FALSE(blocked.exceptions.empty());
-  for (const std::string& word : blocked.exceptions) EXPECT_TRUE(words_->count(word)) << cp1251ToUtf8(word);
+  for (const std::string& word : blocked.exceptions)
+    EXPECT_TRUE(words_->count(word)) << cp1251ToUtf8(word);
 }
 
 }  // namespace

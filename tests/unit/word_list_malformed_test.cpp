@@ -48,7 +48,8 @@ void writeList(const std::string& bytes) { std::ofstream("ZURVOD.TXT", std::ios:
 // The good list with lines from `first` on (1-based) replaced.
 void writeReplaced(int first, const std::vector<std::string>& replacement) {
   auto lines = goodLines();
-  for (std::size_t i = 0; i < replacement.size(); ++i) lines[static_cast<std::size_t>(first - 1) + i] = replacement[i];
+  for (std::size_t i = 0; i < replacement.size(); ++i)
+    lines[static_cast<std::size_t>(first - 1) + i] = replacement[i];
   writeList(joined(lines));
 }
 
@@ -66,59 +67,78 @@ const Text A = "\xC0";  // А
 
 const MalformedCase kCases[] = {
     {"Good", [] { writeList(joined(goodLines())); }, Problem::None, nullptr},
-    {"Utf8", [] {
+    {"Utf8",
+     [] {
        std::vector<std::string> u;
        for (const auto& l : goodLines()) u.push_back(cp1251ToUtf8(l));
        writeList(joined(u));
-     }, Problem::Utf8, " Windows-1251, а в UTF-8. "},
-    {"LowerCase", [] {
+     },
+     Problem::Utf8, " Windows-1251, а в UTF-8. "},
+    {"LowerCase",
+     [] {
        auto u = goodLines();
        for (auto& l : u)
          for (auto& c : l) c = static_cast<char>(static_cast<unsigned char>(c) + 0x20);
        writeList(joined(u));
-     }, Problem::NoStartWord, " строка 1000 - не слово   "},
-    {"DashDigitsBlanksTabNul", [] {
-       writeReplaced(2, {"-" + A, "1" + A, " " + A, "\t" + A, std::string(1, '\0') + A, A + "-", A + "1",
-                         A + " ", A + "\t", A + std::string(1, '\0'), "--", "-1-", A + "-" + A});
-     }, Problem::LinesNoWord, " из букв А..Я строк: 13   "},
-    {"ThreeLettersWithBlankOrEdge", [] {
-       writeReplaced(130, {A + " " + A, A + "e" + A, "e" + A + A, A + A + " ", " " + A + A, "eee", "   "});
-     }, Problem::LinesNoWord, " из букв А..Я строк: 7    "},
+     },
+     Problem::NoStartWord, " строка 1000 - не слово   "},
+    {"DashDigitsBlanksTabNul",
+     [] {
+       writeReplaced(
+           2, {"-" + A, "1" + A, " " + A, "\t" + A, std::string(1, '\0') + A, A + "-", A + "1",
+               A + " ", A + "\t", A + std::string(1, '\0'), "--", "-1-", A + "-" + A});
+     },
+     Problem::LinesNoWord, " из букв А..Я строк: 13   "},
+    {"ThreeLettersWithBlankOrEdge",
+     [] {
+       writeReplaced(
+           130, {A + " " + A, A + "e" + A, "e" + A + A, A + A + " ", " " + A + A, "eee", "   "});
+     },
+     Problem::LinesNoWord, " из букв А..Я строк: 7    "},
     {"FourLetterStartWords", [] { writeReplaced(1000, std::vector<std::string>(1000, w("КОТЫ"))); },
      Problem::NoStartWord, " строка 1000 - не слово   "},
-    {"SixLetterStartWords", [] { writeReplaced(1000, std::vector<std::string>(1000, w("КОШКИН"))); },
-     Problem::NoStartWord, " строка 1000 - не слово   "},
+    {"SixLetterStartWords",
+     [] { writeReplaced(1000, std::vector<std::string>(1000, w("КОШКИН"))); }, Problem::NoStartWord,
+     " строка 1000 - не слово   "},
     {"OneBadStartLine", [] { writeReplaced(1500, {w("КОТ")}); }, Problem::NoStartWord,
      " строка 1500 - не слово   "},
     {"Empty", [] { writeList(""); }, Problem::TooFewLines, " меньше 1000 строк.       "},
-    {"OnlyLineEnds", [] { writeList(joined(std::vector<std::string>(3000, ""))); }, Problem::NoStartWord,
-     " строка 1000 - не слово   "},
+    {"OnlyLineEnds", [] { writeList(joined(std::vector<std::string>(3000, ""))); },
+     Problem::NoStartWord, " строка 1000 - не слово   "},
     {"LoneCrLineEnds", [] { writeList(joined(goodLines(), "\r")); }, Problem::TooFewLines,
      " меньше 1000 строк.       "},
-    {"EarlyCtrlZ", [] {
+    {"EarlyCtrlZ",
+     [] {
        const auto& g = goodLines();
        writeList(joined({g.begin(), g.begin() + 500}) + "\x1A" + joined(g));
-     }, Problem::TooFewLines, " меньше 1000 строк.       "},
-    {"Binary", [] {
+     },
+     Problem::TooFewLines, " меньше 1000 строк.       "},
+    {"Binary",
+     [] {
        std::mt19937 gen(7);
        std::string bytes;
        for (int i = 0; i < 200000; ++i) bytes += static_cast<char>(gen());
        writeList(bytes);
-     }, Problem::TooFewLines, " меньше 1000 строк.       "},
-    {"FewerThan1000Lines", [] {
+     },
+     Problem::TooFewLines, " меньше 1000 строк.       "},
+    {"FewerThan1000Lines",
+     [] {
        const auto& g = goodLines();
        writeList(joined({g.begin(), g.begin() + 900}));
-     }, Problem::TooFewLines, " меньше 1000 строк.       "},
+     },
+     Problem::TooFewLines, " меньше 1000 строк.       "},
     {"LineOf10MB", [] { writeReplaced(50, {std::string(10 << 20, '\xC0')}); }, Problem::LinesNoWord,
      " из букв А..Я строк: 1    "},
     {"Folder", [] { std::filesystem::create_directory("ZURVOD.TXT"); }, Problem::NotRegularFile,
      " словами, а папка или     "},
     {"Fifo", [] { ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0); }, Problem::NotRegularFile,
      " словами, а папка или     "},
-    {"Unreadable", [] {
+    {"Unreadable",
+     [] {
        writeList(joined(goodLines()));
        std::filesystem::permissions("ZURVOD.TXT", std::filesystem::perms::none);
-     }, Problem::CannotRead, " прочитать: нет доступа.  ", true},
+     },
+     Problem::CannotRead, " прочитать: нет доступа.  ", true},
     {"Missing", [] {}, Problem::NotFound, " найден в текущей папке.  "},
 };
 

@@ -86,7 +86,8 @@ bool insideRoundedRect(const RoundedRect& rr, Point p) {
 double distanceToSegment(Point a, Point b, Point p) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double len2 = dx * dx + dy * dy;
-  const double t = len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
+  const double t =
+      len2 == 0 ? 0 : std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
   return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
@@ -95,9 +96,11 @@ double distanceToPiece(const StrokePiece& s, Point p) {
   double deg = std::atan2(p.y - s.centre.y, p.x - s.centre.x) * 180.0 / std::numbers::pi;
   double along = std::fmod(deg - s.startDeg, 360.0);
   if (along < 0) along += 360.0;
-  if (along <= s.sweepDeg) return std::abs(std::hypot(p.x - s.centre.x, p.y - s.centre.y) - s.radius);
+  if (along <= s.sweepDeg)
+    return std::abs(std::hypot(p.x - s.centre.x, p.y - s.centre.y) - s.radius);
   // Beyond the arc's ends the pen leaves round caps.
-  return std::min(std::hypot(p.x - s.from.x, p.y - s.from.y), std::hypot(p.x - s.to.x, p.y - s.to.y));
+  return std::min(std::hypot(p.x - s.from.x, p.y - s.from.y),
+                  std::hypot(p.x - s.to.x, p.y - s.to.y));
 }
 
 // The colour of the picture at one point of the grid, or nothing outside the frame.
@@ -147,15 +150,16 @@ std::vector<std::uint8_t> render(int size) {
 // ---- PNG -------------------------------------------------------------------------------
 
 void putBigEndian(std::string& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<char>((v >> shift) & 0xFF));
 }
 
 void putChunk(std::string& out, const char (&type)[5], const std::string& data) {
   putBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::string body = std::string(type, 4) + data;
   out += body;
-  putBigEndian(out, static_cast<std::uint32_t>(
-                        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+  putBigEndian(out, static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()),
+                                                     static_cast<uInt>(body.size()))));
 }
 
 bool encodePng(int size, const std::vector<std::uint8_t>& rgba, std::string& png) {
@@ -169,8 +173,8 @@ bool encodePng(int size, const std::vector<std::uint8_t>& rgba, std::string& png
   }
   uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
   std::string packed(packedSize, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
-                Z_BEST_COMPRESSION) != Z_OK) {
+  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(),
+                static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
     return false;
   }
   packed.resize(packedSize);
@@ -178,7 +182,8 @@ bool encodePng(int size, const std::vector<std::uint8_t>& rgba, std::string& png
   std::string header;
   putBigEndian(header, static_cast<std::uint32_t>(size));
   putBigEndian(header, static_cast<std::uint32_t>(size));
-  header += std::string{8, 6, 0, 0, 0};  // 8 bits per channel, RGBA, deflate, no filter choice, no interlace
+  header += std::string{8, 6, 0, 0,
+                        0};  // 8 bits per channel, RGBA, deflate, no filter choice, no interlace
 
   png = "\x89PNG\r\n\x1a\n";
   putChunk(png, "IHDR", header);
@@ -206,8 +211,9 @@ std::string number(double v) {
 }
 
 std::string svgRect(const RoundedRect& rr) {
-  return "  <rect x=\"" + number(rr.x) + "\" y=\"" + number(rr.y) + "\" width=\"" + number(rr.w) + "\" height=\"" +
-         number(rr.h) + "\" rx=\"" + number(rr.radius) + "\" fill=\"" + hex(rr.fill) + "\"/>\n";
+  return "  <rect x=\"" + number(rr.x) + "\" y=\"" + number(rr.y) + "\" width=\"" + number(rr.w) +
+         "\" height=\"" + number(rr.h) + "\" rx=\"" + number(rr.radius) + "\" fill=\"" +
+         hex(rr.fill) + "\"/>\n";
 }
 
 std::string svg() {
@@ -217,16 +223,18 @@ std::string svg() {
     if (piece.sweepDeg == 0) {
       path += "L";
     } else {
-      path += "A" + number(piece.radius) + " " + number(piece.radius) + " 0 " + (piece.sweepDeg > 180 ? "1" : "0") +
-              " 1 ";
+      path += "A" + number(piece.radius) + " " + number(piece.radius) + " 0 " +
+              (piece.sweepDeg > 180 ? "1" : "0") + " 1 ";
     }
     path += number(piece.to.x) + " " + number(piece.to.y) + " ";
   }
   path.pop_back();
-  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n"
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 "
+         "256\">\n"
          "  <title>Zurvo</title>\n" +
-         svgRect(Frame) + svgRect(Tile) + "  <path d=\"" + path + "\" fill=\"none\" stroke=\"" + hex(White) +
-         "\" stroke-width=\"" + number(PenWidth) + "\" stroke-linecap=\"round\"/>\n</svg>\n";
+         svgRect(Frame) + svgRect(Tile) + "  <path d=\"" + path + "\" fill=\"none\" stroke=\"" +
+         hex(White) + "\" stroke-width=\"" + number(PenWidth) +
+         "\" stroke-linecap=\"round\"/>\n</svg>\n";
 }
 
 bool writeFile(const fs::path& file, const std::string& bytes) {
@@ -256,7 +264,8 @@ int main(int argc, char** argv) {
     }
     std::string png;
     const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-    ok = encodePng(size, render(size), png) && writeFile(hicolor / dir / "apps" / "zurvo.png", png) && ok;
+    ok = encodePng(size, render(size), png) &&
+         writeFile(hicolor / dir / "apps" / "zurvo.png", png) && ok;
   }
   return ok ? 0 : 1;
 }

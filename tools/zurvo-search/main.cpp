@@ -92,8 +92,10 @@ std::string hiddenByCtrlZ() {
 std::string shownPattern(const Text& pattern) {
   std::string out;
   for (const char c : pattern) {
-    if (c == zurvo::EmptyCell) out += '_';
-    else out += zurvo::cp1251ToUtf8(Text(1, c));
+    if (c == zurvo::EmptyCell)
+      out += '_';
+    else
+      out += zurvo::cp1251ToUtf8(Text(1, c));
   }
   return out;
 }
@@ -111,11 +113,13 @@ class Printer : public zurvo::SearchWatcher {
       records_.push_back("record " + shownPattern(lists.PatternList[i]) + ' ' + lists.PathList[i]);
   }
   void candidatesFound(const zurvo::SearchLists& lists, int row, int col) override {
-    out_ << "L=" << length_ << " cell=" << row << col << " candidates=" << lists.CandidateCount << '\n';
+    out_ << "L=" << length_ << " cell=" << row << col << " candidates=" << lists.CandidateCount
+         << '\n';
     if (!usage_.records) return;
     for (const auto& r : records_) out_ << r << '\n';
     for (int i = 1; i <= lists.CandidateCount; ++i)
-      out_ << zurvo::cp1251ToUtf8(lists.CandidateWords[i]) << ' ' << lists.CandidatePaths[i] << '\n';
+      out_ << zurvo::cp1251ToUtf8(lists.CandidateWords[i]) << ' ' << lists.CandidatePaths[i]
+           << '\n';
   }
 
  private:
@@ -126,10 +130,12 @@ class Printer : public zurvo::SearchWatcher {
 };
 
 // Every length from five letters down, whatever the passes choose; nothing counts as played.
-void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usage& usage, std::ostream& out) {
+void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usage& usage,
+            std::ostream& out) {
   Printer printer(usage, out);
   zurvo::SeededRandom random;
-  zurvo::searchTurn(board, zurvo::MaxSearchLength, wordList, {}, random, &printer, zurvo::SearchLengths::All);
+  zurvo::searchTurn(board, zurvo::MaxSearchLength, wordList, {}, random, &printer,
+                    zurvo::SearchLengths::All);
 }
 
 }  // namespace

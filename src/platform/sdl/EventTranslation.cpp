@@ -69,8 +69,7 @@ std::vector<WindowEvent> translate(const SDL_Event& event, int scale) {
   switch (event.type) {
     case SDL_KEYDOWN:
       out.push_back({WindowEvent::KeyDown, virtualKey(event.key.keysym)});
-      if (auto ch = controlCharacter(event.key.keysym))
-        out.push_back({WindowEvent::KeyPress, *ch});
+      if (auto ch = controlCharacter(event.key.keysym)) out.push_back({WindowEvent::KeyPress, *ch});
       break;
     case SDL_TEXTINPUT:
       // A letter key held with Alt (the left one; AltGr types the layout's own characters)
@@ -95,11 +94,8 @@ std::vector<WindowEvent> translate(const SDL_Event& event, int scale) {
       else if (event.window.event == SDL_WINDOWEVENT_CLOSE)
         out.push_back({WindowEvent::Close});
       break;
-    case SDL_QUIT:
-      out.push_back({WindowEvent::Close});
-      break;
-    default:
-      break;
+    case SDL_QUIT: out.push_back({WindowEvent::Close}); break;
+    default: break;
   }
   return out;
 }

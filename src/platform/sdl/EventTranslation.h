@@ -14,7 +14,7 @@ namespace vk = ::zurvo::keys;
 
 struct WindowEvent {
   enum Kind { KeyDown, KeyPress, MouseDown, Paint, Close } kind;
-  int code = 0;  // KeyDown: virtual-key code; KeyPress: Windows-1251 character
+  int code = 0;      // KeyDown: virtual-key code; KeyPress: Windows-1251 character
   int x = 0, y = 0;  // MouseDown: client pixel position
   friend bool operator==(const WindowEvent&, const WindowEvent&) = default;
 };
@@ -29,8 +29,9 @@ int virtualKey(const SDL_Keysym& key);
 // layout without Latin letters (Russian), the letter by the key's position. Typed text gives
 // one key press per character that Windows-1251 can hold, each after a key down of no
 // command, so that the key-down handler has run before every character even when the text
-// came without a key (an input method, or a keysym that X put on a spare key). Mouse positions are divided by `scale`, the whole factor by which the
-// window shows the picture enlarged, so that the game sees its own 440×550 pixels.
+// came without a key (an input method, or a keysym that X put on a spare key). Mouse positions are
+// divided by `scale`, the whole factor by which the window shows the picture enlarged, so that the
+// game sees its own 440×550 pixels.
 std::vector<WindowEvent> translate(const SDL_Event& event, int scale = 1);
 
 }  // namespace zurvo::sdl

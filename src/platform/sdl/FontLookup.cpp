@@ -24,7 +24,8 @@ std::optional<FontFile> matchServingGrid(const char* name) {
   std::optional<FontFile> found;
   FcChar8* path = nullptr;
   int index = 0;
-  if (holdsCyrillicCapitals(match) && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+  if (holdsCyrillicCapitals(match) &&
+      FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
     if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
     FontFile file{reinterpret_cast<const char*>(path), index};
     if (TTF_Font* font = openGridFont(file)) {

@@ -101,7 +101,8 @@ SDL_Surface* makeIcon(TTF_Font* font) {
   SDL_FillRect(icon, nullptr, rgb(colors::Navy));
   const SDL_Rect tile{3, 3, Size - 6, Size - 6};
   SDL_FillRect(icon, &tile, rgb(colors::Teal));
-  if (SDL_Surface* letter = TTF_RenderGlyph32_Blended(font, 0x0417, SDL_Color{255, 255, 255, 255})) {
+  if (SDL_Surface* letter =
+          TTF_RenderGlyph32_Blended(font, 0x0417, SDL_Color{255, 255, 255, 255})) {
     SDL_SetSurfaceBlendMode(letter, SDL_BLENDMODE_BLEND);
     SDL_Rect at{(Size - letter->w) / 2, (Size - letter->h) / 2, letter->w, letter->h};
     SDL_BlitSurface(letter, nullptr, icon, &at);
@@ -119,7 +120,8 @@ MainWindow createMainWindow(TTF_Font* font) {
   MainWindow main;
   main.window = SDL_CreateWindow("Zurvo", 192, 122, ClientWidth, ClientHeight,
                                  SDL_WINDOW_HIDDEN | (wayland ? SDL_WINDOW_ALLOW_HIGHDPI : 0));
-  if (main.window == nullptr) fail(std::string("cannot create the window (") + SDL_GetError() + ")");
+  if (main.window == nullptr)
+    fail(std::string("cannot create the window (") + SDL_GetError() + ")");
   if (!wayland) {
     main.scale = desktopScale(main.window);
     // Enlarged, the window must still fit the free part of the screen it opens on: else the
@@ -186,8 +188,10 @@ class EventLoop {
         continue;
       }
       for (const WindowEvent& e : translate(event, scale_)) {
-        if (e.kind == WindowEvent::Paint) paintPending = true;
-        else dispatch(e);
+        if (e.kind == WindowEvent::Paint)
+          paintPending = true;
+        else
+          dispatch(e);
         if (lifecycle_.ending()) break;
       }
     }
@@ -200,14 +204,9 @@ class EventLoop {
   // A close request or an input event, handed to the main window.
   void dispatch(const WindowEvent& e) {
     switch (e.kind) {
-      case WindowEvent::Paint:
-        break;
-      case WindowEvent::Close:
-        lifecycle_.requestClose();
-        break;
-      case WindowEvent::KeyDown:
-        handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); });
-        break;
+      case WindowEvent::Paint: break;
+      case WindowEvent::Close: lifecycle_.requestClose(); break;
+      case WindowEvent::KeyDown: handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); }); break;
       case WindowEvent::KeyPress:
         handle("FormKeyPress", [&] { form_.FormKeyPress(static_cast<unsigned char>(e.code)); });
         break;
@@ -277,8 +276,8 @@ class EventLoop {
   SdlLifecycle& lifecycle_;
   int scale_;
   bool busy_ = false;
-  bool keeping_ = false;             // input is kept rather than dropped (keepInput())
-  std::deque<WindowEvent> kept_;     // kept input, oldest first
+  bool keeping_ = false;          // input is kept rather than dropped (keepInput())
+  std::deque<WindowEvent> kept_;  // kept input, oldest first
   std::int64_t nextPumpMs_ = 0;
 };
 

@@ -38,9 +38,10 @@ std::vector<std::int16_t> beepSamples(int rate, int hz, int toneMs, int silenceM
   std::vector<std::int16_t> samples(static_cast<std::size_t>(toneCount + rate * silenceMs / 1000));
   for (int i = 0; i < toneCount; ++i) {
     double gain = 0.3;
-    if (rampCount > 0) gain *= std::min({1.0, double(i) / rampCount, double(toneCount - 1 - i) / rampCount});
-    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(
-        32767 * gain * std::sin(2 * std::numbers::pi * hz * i / rate));
+    if (rampCount > 0)
+      gain *= std::min({1.0, double(i) / rampCount, double(toneCount - 1 - i) / rampCount});
+    samples[static_cast<std::size_t>(i)] =
+        static_cast<std::int16_t>(32767 * gain * std::sin(2 * std::numbers::pi * hz * i / rate));
   }
   return samples;
 }
