@@ -9,10 +9,11 @@ const Files = ['./', 'index.html', 'zurvo-page.js', 'zurvo.js', 'zurvo.wasm', 'Z
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  // A fresh request for each file, past the browser's HTTP cache, so the version's cache
-  // holds that version's files.
+  // Each file checked with the server ("no-cache": the copy the page has just loaded is taken
+  // only if the server confirms it is current), so the version's cache holds that version's
+  // files without loading them all a second time.
   event.waitUntil(caches.open(Cache).then((cache) =>
-    cache.addAll(Files.map((f) => new Request(f, { cache: 'reload' })))));
+    cache.addAll(Files.map((f) => new Request(f, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {
@@ -32,5 +33,5 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(Cache).then((cache) =>
-    cache.match(request, { ignoreSearch: true }).then((hit) => hit || fetch(request))));
+    cache.match(request, { ignoreSearch: true, ignoreVary: true }).then((hit) => hit || fetch(request))));
 });
