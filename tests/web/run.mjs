@@ -699,8 +699,10 @@ const tests = {
       await press(page, Keys.Space);
       await waitForState(page, 'busy');
       // Parked at its first yield: no picture change while hidden, however long it stays so.
-      await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'parked'),
+      await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'parked') ||
+                                 document.body.dataset.state !== 'busy',
                                  { timeout: 60000, polling: 20 });
+      assert.equal(await gameState(page), 'busy', 'the move waits for the page to be shown');
       const before = await page.evaluate(() => zurvoTrace.length);
       await page.evaluate(() => new Promise((r) => setTimeout(r, 700)));
       assert.equal(await page.evaluate(() => zurvoTrace.length), before, 'nothing runs hidden');
