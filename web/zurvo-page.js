@@ -362,6 +362,17 @@
   window.Module = {
     canvas,
     preRun: [() => {
+      // A page opened in a hidden tab starts the game once it is shown: the first paint
+      // measures the pauses against the clock, which a parked game cannot do.
+      if (document.hidden) {
+        Module.addRunDependency('shown');
+        const shown = () => {
+          if (document.hidden) return;
+          document.removeEventListener('visibilitychange', shown);
+          Module.removeRunDependency('shown');
+        };
+        document.addEventListener('visibilitychange', shown);
+      }
       Module.addRunDependency('ZURVOD.TXT');
       wordList.then((bytes) => {
         if (bytes) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(bytes));

@@ -685,8 +685,38 @@ const tests = {
   },
 
   // While the page is hidden the game does not run on: the computer's move waits, and when the
-  // page is shown again it is made, once.
+  // page is shown again it is made, once. A page opened hidden starts when it is shown.
   async hidden_tab() {
+    const routes = scripted();
+    const browse = await openBrowser({ site, routes });
+    try {
+      const page = await browse.browser.newPage();
+      await page.setViewport(DesktopViewport);
+      await page.evaluateOnNewDocument(() => {
+        window.zurvoHidden = true;
+        Object.defineProperty(document, 'hidden', { configurable: true,
+                                                     get: () => window.zurvoHidden });
+      });
+      await page.goto(browse.server.url);
+      // The program and the word list are in: only the page's being hidden holds the start.
+      await page.waitForFunction(() => window.Module && Module.asm &&
+                                 performance.getEntriesByType('resource').some(
+                                   (e) => e.name.endsWith('/ZURVOD.TXT') && e.responseEnd > 0),
+                                 { timeout: 60000, polling: 20 });
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      assert.equal(await page.evaluate(() => Module.calledRun), undefined, 'not started hidden');
+      assert.equal(await gameState(page), 'loading', 'not started while hidden');
+      await page.evaluate(() => {
+        window.zurvoHidden = false;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      await waitForState(page, 'waiting', 60000);
+      assertSamePicture(await picture(page), desktopStartPicture(routes['/ZURVOD.TXT']),
+                        'the start screen once shown');
+    } finally {
+      await browse.close();
+    }
+
     await withGame(scripted(), async (page) => {
       const s = await Screen.of(page);
       await page.evaluate(() => {
