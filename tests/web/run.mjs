@@ -10,7 +10,7 @@
 // line 2241, where the computer never looks; so every move is known in advance.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -652,6 +652,41 @@ const tests = {
                                                                                () => 'failed'));
       assert.equal(failed, 'cached', 'the page is kept whatever its query');
     });
+  },
+
+  // A new version of the site replaces the offline copy whole: the page opened afresh is the
+  // new one, and only the new version's cache is left.
+  async new_version() {
+    const copy = join(temp, 'site');
+    cpSync(site, copy, { recursive: true });
+    const browse = await openBrowser({ site: copy, routes: scripted() });
+    try {
+      const page = await openGame(browse);
+      await waitForState(page, 'waiting', 60000);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                 { timeout: 60000 });
+      const cachesOf = () => page.evaluate(() => caches.keys());
+      const [oldCache] = await cachesOf();
+      // The next version: a changed page, and the service worker with its new version name.
+      for (const f of ['index.html', 'index.html.gz']) rmSync(join(copy, f));
+      writeFileSync(join(copy, 'index.html'), readFileSync(join(site, 'index.html'), 'utf8')
+        .replace('<body', '<!-- the next version -->\n<body'));
+      for (const f of ['sw.js', 'sw.js.gz']) rmSync(join(copy, f));
+      writeFileSync(join(copy, 'sw.js'), readFileSync(join(site, 'sw.js'), 'utf8')
+        .replace(/const Version = '([^']*)'/, "const Version = '$1-next'"));
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.innerHTML.includes('the next version'),
+                                 { timeout: 60000, polling: 100 });
+      await waitForState(page, 'waiting', 60000);
+      assert.deepEqual(await cachesOf(), [oldCache + '-next'], 'only the new version is kept');
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForState(page, 'waiting', 60000);
+      assert.ok(await page.evaluate(() => document.documentElement.innerHTML.includes(
+        'the next version')), 'offline, the new version');
+    } finally {
+      await browse.close();
+    }
   },
 
   // The page can be installed: the manifest has what the browser needs, and Chromium agrees.
