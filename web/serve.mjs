@@ -54,7 +54,8 @@ export function startServer({ root, port = 0, routes = {} }) {
       return;
     }
     // A tag of the content, so a browser that asks again with it gets a short "not modified".
-    const tag = `"${createHash('sha1').update(body).digest('hex').slice(0, 20)}${gzipped ? '-gz' : ''}"`;
+    const digest = createHash('sha1').update(body).digest('hex').slice(0, 20);
+    const tag = `"${digest}${gzipped ? '-gz' : ''}"`;
     const headers = {
       'Content-Type': Types[extname(local)] || 'application/octet-stream',
       'Cache-Control': 'no-cache',

@@ -33,5 +33,6 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith(caches.open(Cache).then((cache) =>
-    cache.match(request, { ignoreSearch: true, ignoreVary: true }).then((hit) => hit || fetch(request))));
+    cache.match(request, { ignoreSearch: true, ignoreVary: true })
+      .then((hit) => hit || fetch(request))));
 });

@@ -675,8 +675,9 @@ const tests = {
       writeFileSync(join(copy, 'sw.js'), readFileSync(join(site, 'sw.js'), 'utf8')
         .replace(/const Version = '([^']*)'/, "const Version = '$1-next'"));
       await page.reload();
-      await page.waitForFunction(() => document.documentElement.innerHTML.includes('the next version'),
-                                 { timeout: 60000, polling: 100 });
+      await page.waitForFunction(
+        () => document.documentElement.innerHTML.includes('the next version'),
+        { timeout: 60000, polling: 100 });
       await waitForState(page, 'waiting', 60000);
       assert.deepEqual(await cachesOf(), [oldCache + '-next'], 'only the new version is kept');
       await page.setOfflineMode(true);
