@@ -11,7 +11,10 @@
 //   pauses and of a whole move (from the Enter that hands in an accepted word until the game
 //   takes input again), on a quiet machine and beside two CPU-bound processes;
 // - the longest spell without a painted frame during a whole move (the page keeps painting);
-// - the computer's heaviest turn in wasm against the native program.
+// - the computer's heaviest turn in wasm against the native program;
+// - on an emulated phone (360×640 at devicePixelRatio 3, touch): first frame, transfer with the
+//   offline copy, the time from a tap to the picture's change, an offline reload's first frame;
+//   on a 2560×1440 window at ratio 2 the scale chosen.
 // The pauses are read from the page's trace of picture changes; the moves are the scripted
 // game's (the same word list as the browser tests).
 import { execFileSync, spawn } from 'node:child_process';
@@ -84,7 +87,7 @@ async function coldLoad() {
   const browse = await openBrowser({ site });
   try {
     const page = await browse.browser.newPage();
-    await page.setViewport({ width: 600, height: 760 });
+    await page.setViewport({ width: 440, height: 760 });
     const client = await page.target().createCDPSession();
     await client.send('Network.enable');
     await client.send('Network.setCacheDisabled', { cacheDisabled: false });
@@ -106,6 +109,76 @@ async function coldLoad() {
     const renderer = await rendererMemory(browse);
     return { firstFrame, loaded, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
              rendererPss: renderer.pss, rendererRss: renderer.rss };
+  } finally {
+    await browse.close();
+  }
+}
+
+const Phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A cold load on a phone (360×640 at devicePixelRatio 3, touch) with the bundled word list:
+// first frame, bytes transferred once the game is at rest and the offline copy is kept, the
+// factor chosen, and the time from a tap (a letter of the alphabet, then a cell) to the first
+// change of the game's picture and to the next frame painted after it. Then an offline reload:
+// its first frame.
+async function phone() {
+  const browse = await openBrowser({ site });
+  try {
+    const page = await browse.browser.newPage();
+    await page.emulate({ viewport: Phone, userAgent: await browse.browser.userAgent() });
+    await page.evaluateOnNewDocument(() => {
+      window.zurvoTrace = [];
+      window.addEventListener('pointerdown', (e) => window.zurvoTrace.push([e.timeStamp, 'tap']),
+                              true);
+    });
+    const client = await page.target().createCDPSession();
+    await client.send('Network.enable');
+    let bytes = 0;
+    client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    await page.goto(browse.server.url);
+    await waitForState(page, 'waiting', 60000);
+    const firstFrame = await page.evaluate(() =>
+      performance.getEntriesByName('zurvo-first-frame')[0].startTime);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                               { timeout: 60000 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const transfer = bytes;
+    const factor = await page.evaluate(() => Number(document.body.dataset.factor));
+    const taps = [];
+    for (const [x, y] of [[33 + 22 * 2 + 5, 286 + 10], [(3 + 3) * 11 + 5, 2 * 22 + 10]]) {
+      const box = await (await page.$('#screen')).boundingBox();
+      await page.evaluate(() => { window.zurvoTrace.length = 0; });
+      await page.touchscreen.tap(box.x + (x + 0.5) * box.width / 440,
+                                 box.y + (y + 0.5) * box.height / 550);
+      await settle(page);
+      taps.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame((t) => {
+        const tap = window.zurvoTrace.find((e) => e[1] === 'tap')[0];
+        const change = window.zurvoTrace.find((e) => e[1] === 'pixels' && e[0] >= tap)[0];
+        done({ toChange: change - tap, frame: t });
+      }))));
+    }
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
+                               { polling: 'raf', timeout: 60000 });
+    const offlineFirstFrame = await page.evaluate(() =>
+      performance.getEntriesByName('zurvo-first-frame')[0].startTime);
+    return { firstFrame, transfer, factor, taps, offlineFirstFrame };
+  } finally {
+    await browse.close();
+  }
+}
+
+// The factor (device pixels a picture pixel) and the CSS scale chosen for a large screen.
+async function largeScreen() {
+  const browse = await openBrowser({ site });
+  try {
+    const page = await browse.browser.newPage();
+    await page.setViewport({ width: 2560, height: 1440, deviceScaleFactor: 2 });
+    await page.goto(browse.server.url);
+    await waitForState(page, 'waiting', 60000);
+    return await page.evaluate(() => ({ factor: Number(document.body.dataset.factor),
+                                  css: document.getElementById('screen').getBoundingClientRect().width / 440 }));
   } finally {
     await browse.close();
   }
@@ -217,6 +290,17 @@ try {
   console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; the page's renderer: ` +
               `PSS ${fmt(median(cold.map((c) => c.rendererPss)), 1)} MB, ` +
               `RSS ${fmt(median(cold.map((c) => c.rendererRss)), 1)} MB`);
+
+  const phones = [];
+  for (let i = 0; i < Runs; ++i) phones.push(await phone());
+  console.log(`phone 360x640 at ratio 3, touch: first frame ${phones.map((p) => fmt(p.firstFrame, 0)).join(', ')} ms; ` +
+              `transferred with the offline copy kept: ${fmt(median(phones.map((p) => p.transfer)) / 1024, 1)} KB ` +
+              `(<= 400); factor ${fmt(phones[0].factor)} device pixels a picture pixel`);
+  console.log(`  tap to the picture's change (letter, cell): ` +
+              `${phones.map((p) => p.taps.map((t) => fmt(t.toChange, 1)).join('/')).join(', ')} ms`);
+  console.log(`  offline reload, first frame: ${phones.map((p) => fmt(p.offlineFirstFrame, 0)).join(', ')} ms`);
+  const large = await largeScreen();
+  console.log(`2560x1440 at ratio 2: factor ${fmt(large.factor)} (CSS scale ${fmt(large.css, 3)})`);
 
   const measure = async (label) => {
     const runs = [];

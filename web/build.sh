@@ -1,17 +1,20 @@
 #!/bin/sh
 # Builds the web edition's static site.
 #
-#   web/build.sh ZURVO_GLYPHS BUILD_DIR SITE_DIR
+#   web/build.sh ZURVO_GLYPHS ZURVO_ICON BUILD_DIR SITE_DIR
 #
 # ZURVO_GLYPHS is the native zurvo-glyphs tool; it bakes the desktop's glyphs into a source file
-# that Emscripten compiles with the game in BUILD_DIR. SITE_DIR receives the page, the program,
-# the word list, the licences and a gzip copy of each text file beside it (for servers that
-# send precompressed files).
+# that Emscripten compiles with the game in BUILD_DIR. ZURVO_ICON is the native zurvo_icon tool,
+# which draws the icons of the installed app. SITE_DIR receives the page, the program, the word
+# list, the licences, the app's manifest and icons, the service worker that keeps them for
+# offline play, and a gzip copy of each text file beside it (for servers that send
+# precompressed files).
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
 glyphs_tool=$1
-build=$2
-site=$3
+icon_tool=$2
+build=$3
+site=$4
 mkdir -p "$build" "$site"
 
 # Only the cores the caller allows: Emscripten's optimiser would otherwise take all of them.
@@ -49,7 +52,20 @@ cp "$src/web/index.html" "$src/web/zurvo-page.js" "$build/wasm/zurvo.js" "$build
   cat "$src/data/LICENSE"
 } >"$site/LICENSES.txt"
 
-for f in index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt; do
+# The app's icons, drawn by the same tool as the desktop's.
+"$icon_tool" "$build/icons" 192 512 >/dev/null
+cp "$build/icons/hicolor/192x192/apps/zurvo.png" "$site/icon-192.png"
+cp "$build/icons/hicolor/512x512/apps/zurvo.png" "$site/icon-512.png"
+cp "$src/web/manifest.webmanifest" "$site/"
+
+# The service worker keeps every file of one version of the site in a cache named after that
+# version: a digest of the files themselves, so any change makes a new cache.
+files="index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest icon-192.png icon-512.png"
+version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
+sed -e "s/@VERSION@/$version/" "$src/web/sw.js" >"$site/sw.js"
+
+for f in index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt sw.js \
+  manifest.webmanifest; do
   gzip -9 -n -c "$site/$f" >"$site/$f.gz"
 done
 # The check that exceptions work in this build, for the tests, and the heaviest turn, for the

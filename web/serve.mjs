@@ -1,8 +1,10 @@
 // A small static server for the web edition's folder: sends the gzip copy of a file beside it
 // (`name.gz`) with Content-Encoding when the browser takes gzip, as static hosts that serve
-// precompressed files do. Used by `make web-run`, the browser tests and the benchmark.
+// precompressed files do, with a tag of each file's content for revalidation. Used by
+// `make web-run`, the browser tests and the benchmark.
 //
 //   node web/serve.mjs SITE_DIR [PORT]      (PORT 8080; 0 takes a free one)
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
@@ -51,12 +53,21 @@ export function startServer({ root, port = 0, routes = {} }) {
       res.end('not found\n');
       return;
     }
+    // A tag of the content, so a browser that asks again with it gets a short "not modified".
+    const digest = createHash('sha1').update(body).digest('hex').slice(0, 20);
+    const tag = `"${digest}${gzipped ? '-gz' : ''}"`;
     const headers = {
       'Content-Type': Types[extname(local)] || 'application/octet-stream',
-      'Content-Length': body.length,
       'Cache-Control': 'no-cache',
+      ETag: tag,
       Vary: 'Accept-Encoding',
     };
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers);
+      res.end();
+      return;
+    }
+    headers['Content-Length'] = body.length;
     if (gzipped) headers['Content-Encoding'] = 'gzip';
     res.writeHead(200, headers);
     res.end(req.method === 'HEAD' ? undefined : body);

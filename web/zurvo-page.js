@@ -6,8 +6,116 @@
 
 (function () {
   const canvas = document.getElementById('screen');
+  const below = document.getElementById('below');
   const context = canvas.getContext('2d', { alpha: false });
   const Width = 440, Height = 550;
+
+  // --- the picture on any screen -----------------------------------------------------------
+  // The game draws its 440×550 picture into `picture`; the visible canvas shows it at the
+  // largest size that fits the window, its backing store in device pixels so text stays sharp.
+  // A whole factor (CSS scale × devicePixelRatio) is an enlargement pixel for pixel; any other
+  // is a whole enlargement above it (`sharp`), resampled down once to the device pixels.
+  const picture = document.createElement('canvas');
+  picture.width = Width;
+  picture.height = Height;
+  const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
+  pictureContext.fillStyle = '#000080';
+  pictureContext.fillRect(0, 0, Width, Height);
+  const sharp = document.createElement('canvas');
+  const sharpContext = sharp.getContext('2d', { alpha: false });
+  let factor = 1, whole = true;
+  let dirty = null;  // the part of the picture not yet shown, {x0, y0, x1, y1}
+
+  // The factor for a fit of `scale` CSS pixels a picture pixel: a whole one when it gives up
+  // at most a tenth of the size, since whole factors keep the letters' strokes even.
+  function chooseFactor(scale, ratio) {
+    const exact = scale * ratio;
+    const floor = Math.floor(exact + 1e-9);
+    return floor >= 1 && floor >= 0.9 * exact ? floor : exact;
+  }
+
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const viewW = document.documentElement.clientWidth || window.innerWidth;
+    const viewH = document.documentElement.clientHeight || window.innerHeight;
+    const belowH = below.offsetHeight;
+    const scale = Math.max(0.1, Math.min(viewW / Width, (viewH - belowH) / Height));
+    factor = chooseFactor(scale, ratio);
+    whole = Number.isInteger(factor);
+    const w = Math.round(Width * factor), h = Math.round(Height * factor);
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    // Placed on whole device pixels, so the browser shows the backing store as it is.
+    const left = Math.max(0, Math.floor((viewW * ratio - w) / 2)) / ratio;
+    const top = Math.max(0, Math.floor((viewH * ratio - h - belowH * ratio) / 2)) / ratio;
+    canvas.style.width = w / ratio + 'px';
+    canvas.style.height = h / ratio + 'px';
+    canvas.style.left = left + 'px';
+    canvas.style.top = top + 'px';
+    below.style.top = top + h / ratio + 'px';
+    if (!whole) {
+      const k = Math.ceil(factor);
+      sharp.width = Width * k;
+      sharp.height = Height * k;
+    } else {
+      sharp.width = sharp.height = 1;
+    }
+    dirty = { x0: 0, y0: 0, x1: Width, y1: Height };
+    flush();
+    document.body.dataset.factor = String(factor);
+    document.body.dataset.ratio = String(ratio);
+  }
+
+  // Shows the changed part of the picture on the canvas. Called when the browser may paint: at
+  // the game's yields and when it waits for input.
+  function flush() {
+    if (!dirty) return;
+    const { x0, y0, x1, y1 } = dirty;
+    dirty = null;
+    if (whole) {
+      context.imageSmoothingEnabled = false;
+      context.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * factor, y0 * factor,
+                        (x1 - x0) * factor, (y1 - y0) * factor);
+      return;
+    }
+    const k = sharp.width / Width;
+    sharpContext.imageSmoothingEnabled = false;
+    sharpContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k, (x1 - x0) * k,
+                           (y1 - y0) * k);
+    context.imageSmoothingEnabled = true;
+    context.imageSmoothingQuality = 'high';
+    context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
+  }
+
+  function touch(x, y, w, h) {
+    if (!dirty) {
+      dirty = { x0: x, y0: y, x1: x + w, y1: y + h };
+    } else {
+      dirty.x0 = Math.min(dirty.x0, x);
+      dirty.y0 = Math.min(dirty.y0, y);
+      dirty.x1 = Math.max(dirty.x1, x + w);
+      dirty.y1 = Math.max(dirty.y1, y + h);
+    }
+  }
+
+  let resolutionQuery = null;
+  function watchResolution() {
+    // Page zoom and a move to another screen change the ratio; a query for the current one
+    // tells when it stops matching.
+    if (resolutionQuery) resolutionQuery.removeEventListener('change', onResolution);
+    resolutionQuery = window.matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`);
+    resolutionQuery.addEventListener('change', onResolution);
+  }
+  function onResolution() {
+    watchResolution();
+    fit();
+  }
+  window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  watchResolution();
+  fit();
 
   // Event kinds as the game unpacks them (Browser.cpp).
   const KeyDown = 1, KeyPress = 2, MouseDown = 3;
@@ -83,8 +191,11 @@
   let waiter = null;
   let state = 'loading';
 
+  let played = false;  // whether the player has given the game any input yet
+
   function push(packed) {
     if (state === 'ended') return;
+    played = true;
     if (waiter) {
       const w = waiter;
       waiter = null;
@@ -123,7 +234,10 @@
     if (ch !== undefined) push(KeyPress | ch << 4);
   }
 
-  function onMouseDown(e) {
+  // A press of a mouse button or a finger's touch is a click on the picture's pixel under it,
+  // at once (no wait for a double tap: the page does not zoom).
+  function onPointerDown(e) {
+    if (e.pointerType !== 'mouse' && !e.isPrimary) return;
     startAudio();
     e.preventDefault();
     canvas.focus();
@@ -135,7 +249,10 @@
   }
 
   window.addEventListener('keydown', onKeyDown);
-  canvas.addEventListener('mousedown', onMouseDown);
+  canvas.addEventListener('pointerdown', onPointerDown);
+  // No scrolling, zooming or the mouse events a browser makes up after a touch.
+  canvas.addEventListener('touchstart', (e) => e.preventDefault(), { passive: false });
+  canvas.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   document.getElementById('again').addEventListener('click', () => location.reload());
 
@@ -158,17 +275,39 @@
   window.ZurvoPage = {
     putPixels(rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
-      context.putImageData(image, x, y);
+      pictureContext.putImageData(image, x, y);
+      touch(x, y, w, h);
       if (firstFrame) {
         firstFrame = false;
+        flush();
         performance.mark('zurvo-first-frame');
       }
       trace('pixels', x, y, w, h);
     },
+    // The game's picture as it is now, 440×550 (for tests and measurement).
+    picture() {
+      return pictureContext.getImageData(0, 0, Width, Height);
+    },
+    // Lets the browser have its turn. While the page is hidden the game waits here until it is
+    // shown again, so a hidden tab does not spin through the game's pauses.
     yieldOnce() {
+      flush();
       return new Promise((resolve) => {
-        resumeAfterYield = resolve;
-        channel.port2.postMessage(0);
+        const resume = () => {
+          resumeAfterYield = resolve;
+          channel.port2.postMessage(0);
+        };
+        if (!document.hidden) {
+          resume();
+          return;
+        }
+        trace('parked');
+        const shown = () => {
+          if (document.hidden) return;
+          document.removeEventListener('visibilitychange', shown);
+          resume();
+        };
+        document.addEventListener('visibilitychange', shown);
       });
     },
     dropQueuedInput() { queue.length = 0; },
@@ -178,6 +317,7 @@
     },
     handlerDone() { keeping = false; },
     nextEvent() {
+      flush();
       if (kept.length > 0) return Promise.resolve(kept.shift());
       if (queue.length > 0) return Promise.resolve(queue.shift());
       return new Promise((resolve) => { waiter = resolve; });
@@ -198,6 +338,7 @@
       nextBeep = t0 + 0.18;  // a short silence keeps beeps in a row apart
     },
     setState(s) {
+      flush();
       state = s;
       trace('state', s);
       document.body.dataset.state = s;
@@ -221,6 +362,17 @@
   window.Module = {
     canvas,
     preRun: [() => {
+      // A page opened in a hidden tab starts the game once it is shown: the first paint
+      // measures the pauses against the clock, which a parked game cannot do.
+      if (document.hidden) {
+        Module.addRunDependency('shown');
+        const shown = () => {
+          if (document.hidden) return;
+          document.removeEventListener('visibilitychange', shown);
+          Module.removeRunDependency('shown');
+        };
+        document.addEventListener('visibilitychange', shown);
+      }
       Module.addRunDependency('ZURVOD.TXT');
       wordList.then((bytes) => {
         if (bytes) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(bytes));
@@ -234,4 +386,26 @@
     printErr: (text) => console.error(text),
   };
   canvas.focus();
+
+  // --- offline -----------------------------------------------------------------------------
+  // The service worker keeps the site for offline play and installation. A new version of the
+  // site, once fully cached, takes over at once if the game here has not been touched yet (the
+  // page then loads afresh, all of it from the new version); otherwise at the next visit.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (hadController && !played) location.reload();
+    });
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const offer = () => {
+        if (registration.waiting && hadController && !played)
+          registration.waiting.postMessage('take-over');
+      };
+      offer();
+      registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        if (worker) worker.addEventListener('statechange', offer);
+      });
+    }).catch((err) => console.log('zurvo: no offline copy: ' + err));
+  }
 })();

@@ -40,10 +40,14 @@ export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
   };
 }
 
-// A page of the game with its console kept.
-export async function openGame(browse, path = '') {
+// The window of the tests: as wide as the picture, so the page shows it at scale 1.
+export const DesktopViewport = { width: Width, height: 760, deviceScaleFactor: 1 };
+
+// A page of the game with its console kept, in `viewport` (a phone's with isMobile and
+// hasTouch).
+export async function openGame(browse, path = '', viewport = DesktopViewport) {
   const page = await browse.browser.newPage();
-  await page.setViewport({ width: 600, height: 760, deviceScaleFactor: 1 });
+  await page.setViewport(viewport);
   page.consoleLines = [];
   page.on('console', (m) => page.consoleLines.push(m.text()));
   page.on('pageerror', (e) => page.consoleLines.push('page error: ' + e.message));
@@ -60,30 +64,37 @@ export async function waitForState(page, state, timeout = 30000) {
                              state);
 }
 
-// The canvas as RGB bytes, 440×550.
-export async function picture(page) {
-  const rgba = await page.evaluate(() => {
+// The visible canvas as RGB bytes ('canvas'; 440×550 at scale 1), or the game's own 440×550
+// picture before it is scaled for the screen ('game').
+export async function picture(page, which = 'canvas') {
+  const { rgba, width, height } = await page.evaluate((which) => {
     const c = document.getElementById('screen');
-    const data = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    const image = which === 'game' ? ZurvoPage.picture()
+                                   : c.getContext('2d').getImageData(0, 0, c.width, c.height);
+    const data = image.data;
     let s = '';
     for (let i = 0; i < data.length; i += 0x8000)
       s += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return btoa(s);
-  });
+    return { rgba: btoa(s), width: image.width, height: image.height };
+  }, which);
   const bytes = Buffer.from(rgba, 'base64');
-  const rgb = Buffer.alloc(Width * Height * 3);
+  const rgb = Buffer.alloc(width * height * 3);
   for (let i = 0, j = 0; i < bytes.length; i += 4, j += 3) {
     rgb[j] = bytes[i];
     rgb[j + 1] = bytes[i + 1];
     rgb[j + 2] = bytes[i + 2];
   }
-  return new Shot(rgb);
+  return new Shot(rgb, width, height);
 }
 
 export class Shot {
-  constructor(rgb) { this.rgb = rgb; }
+  constructor(rgb, width = Width, height = Height) {
+    this.rgb = rgb;
+    this.width = width;
+    this.height = height;
+  }
   pixel(x, y) {
-    const i = (y * Width + x) * 3;
+    const i = (y * this.width + x) * 3;
     return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
   }
   region(x, y, w, h) {

@@ -10,14 +10,14 @@
 // line 2241, where the computer never looks; so every move is known in advance.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
-  CharW, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser, picture, same,
-  waitForState,
+  CharW, DesktopViewport, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser,
+  picture, same, waitForState,
 } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -66,6 +66,8 @@ function differingPixels(a, b) {
 }
 
 function assertSamePicture(actual, expected, what) {
+  assert.deepEqual([actual.width, actual.height], [expected.width, expected.height],
+                   `${what}: the size`);
   const { n, first } = differingPixels(actual, expected);
   assert.equal(n, 0, `${what}: ${n} pixels differ, the first at ${JSON.stringify(first)}`);
 }
@@ -161,10 +163,16 @@ function brushOf(shot, x, y) {
 const cellXY = (row, col) => [(3 + col) * CharW, (row - 1) * LineH];
 const cellCentre = (row, col) => [(3 + col) * CharW + 5, (row - 1) * LineH + 10];
 
+// Reads the game's screen from the visible canvas at scale 1, or from the game's own picture
+// (`which` 'game') at any scale.
 class Screen {
-  constructor(page, masks) { this.page = page; this.masks = masks; }
-  static async of(page) {
-    return new Screen(page, alphabetMasks(await picture(page)));
+  constructor(page, masks, which) {
+    this.page = page;
+    this.masks = masks;
+    this.which = which;
+  }
+  static async of(page, which = 'canvas') {
+    return new Screen(page, alphabetMasks(await picture(page, which)), which);
   }
   cell(shot, row, col) {
     const [x, y] = cellXY(row, col);
@@ -173,7 +181,7 @@ class Screen {
     return readLetter(shot, x, y, font, brush, this.masks);
   }
   async board() {
-    const shot = await picture(this.page);
+    const shot = await picture(this.page, this.which);
     const rows = [];
     for (let r = 2; r <= 6; ++r) {
       let s = '';
@@ -183,7 +191,7 @@ class Screen {
     return rows;
   }
   async text(x, y, n) {
-    const shot = await picture(this.page);
+    const shot = await picture(this.page, this.which);
     let s = '';
     for (let i = 0; i < n; ++i)
       s += readLetter(shot, x + i * CharW, y, colors.white, colors.navy, this.masks);
@@ -196,10 +204,10 @@ const StartBoard = [Empty, Empty, 'КОШКА', Empty, Empty];
 
 // --- the tests ------------------------------------------------------------------------------
 
-async function withGame(routes, body) {
+async function withGame(routes, body, viewport = DesktopViewport) {
   const browse = await openBrowser({ site, routes });
   try {
-    const page = await openGame(browse);
+    const page = await openGame(browse, '', viewport);
     await waitForState(page, 'waiting', 60000);
     await body(page, browse);
   } finally {
@@ -208,6 +216,51 @@ async function withGame(routes, body) {
 }
 
 const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList() });
+
+const Phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A point of the game's picture at its place on the screen, whatever the page's scale.
+async function onScreen(page, x, y) {
+  const box = await (await page.$('#screen')).boundingBox();
+  return [box.x + (x + 0.5) * box.width / Width, box.y + (y + 0.5) * box.height / Height];
+}
+
+const letterAt = (letter) => {
+  const k = Alphabet.indexOf(letter);
+  return [33 + 22 * (k % 8) + 5, 286 + 22 * Math.floor(k / 8) + 10];
+};
+
+// A letter on the alphabet, its cell, the word's letters, the last one twice; by mouse clicks
+// or by taps. Gives what the screen then shows of the board and the words.
+async function scriptedStep(page, by) {
+  const s = await Screen.of(page, 'game');
+  for (const [x, y] of [letterAt('С'), cellCentre(3, 3), cellCentre(3, 3), cellCentre(4, 3),
+                        cellCentre(4, 2), cellCentre(4, 2)]) {
+    const [px, py] = await onScreen(page, x, y);
+    if (by === 'tap') await page.touchscreen.tap(px, py);
+    else await page.mouse.click(px, py);
+    await settle(page);
+  }
+  return { board: await s.board(), player: await s.text(242, 44, 3),
+           computer: await s.text(363, 44, 2), picture: await picture(page, 'game') };
+}
+
+// Whether the page can be scrolled or is wider or taller than the window.
+function scrolls(page) {
+  return page.evaluate(() => {
+    const e = document.scrollingElement;
+    return e.scrollHeight > innerHeight || e.scrollWidth > innerWidth || scrollX !== 0 ||
+           scrollY !== 0;
+  });
+}
+
+async function canvasBox(page) {
+  return page.evaluate(() => {
+    const c = document.getElementById('screen'), r = c.getBoundingClientRect();
+    return { x: r.left, y: r.top, w: r.width, h: r.height, deviceW: c.width, deviceH: c.height,
+             factor: Number(document.body.dataset.factor), belowH: below.offsetHeight };
+  });
+}
 
 const tests = {
   // The start screen, after the calibration, equals the desktop's pixel for pixel.
@@ -489,6 +542,249 @@ const tests = {
       assert.equal(await gameState(page), 'ended');
       await Promise.all([page.waitForNavigation(), page.click('#again')]);
       await waitForState(page, 'waiting', 60000);
+    });
+  },
+
+  // A game step by taps on a phone gives the same game as by mouse at scale 1: each tap hits
+  // the picture's pixel under the finger.
+  async touch_game() {
+    let byMouse = null;
+    await withGame(scripted(), async (page) => { byMouse = await scriptedStep(page, 'mouse'); });
+    assert.deepEqual(byMouse.board, [Empty, ' СА  ', 'КОШКА', Empty, Empty]);
+    assert.deepEqual([byMouse.player, byMouse.computer], ['СОК', 'ША']);
+    await withGame(scripted(), async (page) => {
+      assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true,
+                   'a touch screen');
+      const byTap = await scriptedStep(page, 'tap');
+      assert.deepEqual(byTap.board, byMouse.board);
+      assert.deepEqual([byTap.player, byTap.computer], [byMouse.player, byMouse.computer]);
+      assertSamePicture(byTap.picture, byMouse.picture, 'the game after the taps');
+      assert.equal(await scrolls(page), false, 'the page does not scroll');
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('screen')).touchAction), 'none');
+      assert.ok(await page.evaluate(() => getComputedStyle(document.getElementById('taps')).display !== 'none'),
+                'the line for touch players is shown');
+    }, Phone);
+  },
+
+  // The picture fits the window at its largest (or at the whole factor just below it), centred,
+  // without scrolling; and a change of the window fits it again.
+  async fit_any_screen() {
+    // Each window differs in size from the one before: the emulation of a new pixel ratio alone
+    // reaches the page with no event, where a real browser's zoom or move to another screen
+    // sends one.
+    const cases = [
+      [{ width: 320, height: 480, deviceScaleFactor: 1, isMobile: true, hasTouch: true }, null],
+      [Phone, null],
+      [{ width: 320, height: 480, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, null],
+      [{ width: 480, height: 320, deviceScaleFactor: 3, isMobile: true, hasTouch: true }, null],
+      [DesktopViewport, 1],
+      [{ width: 1280, height: 800, deviceScaleFactor: 1 }, null],
+      [{ width: 440, height: 760, deviceScaleFactor: 2 }, 2],
+      [{ width: 2560, height: 1440, deviceScaleFactor: 2 }, null],
+    ];
+    const browse = await openBrowser({ site, routes: scripted() });
+    try {
+      const page = await openGame(browse);
+      await waitForState(page, 'waiting', 60000);
+      for (const [viewport, factor] of cases) {
+        const what = JSON.stringify(viewport);
+        await page.setViewport(viewport);
+        await page.waitForFunction((v) => Number(document.body.dataset.ratio) ===
+                                   v.deviceScaleFactor && innerWidth === v.width,
+                                   { polling: 20, timeout: 30000 }, viewport);
+        const box = await canvasBox(page);
+        const ratio = viewport.deviceScaleFactor;
+        if (factor !== null) assert.equal(box.factor, factor, what);
+        assert.equal(box.deviceW, Math.round(Width * box.factor), what);
+        assert.equal(box.deviceH, Math.round(Height * box.factor), what);
+        assert.ok(Math.abs(box.w * ratio - box.deviceW) < 0.1,
+                  `${what}: one device pixel a store pixel`);
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.w <= viewport.width + 0.01 &&
+                  box.y + box.h + box.belowH <= viewport.height + 0.01, `${what}: fits`);
+        // Centred across; the largest fit, or a whole factor that gave up less than a tenth.
+        assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) <= 1, `${what}: centred`);
+        const largest = Math.min(viewport.width / Width, (viewport.height - box.belowH) / Height);
+        const exact = largest * ratio;
+        assert.ok(Math.abs(box.factor - exact) < 1e-6 ||
+                  (Number.isInteger(box.factor) && box.factor === Math.floor(exact + 1e-9) &&
+                   box.factor >= 0.9 * exact), `${what}: factor ${box.factor} of ${exact}`);
+        assert.equal(await scrolls(page), false, `${what}: no scrolling`);
+        // The game's picture is what the canvas shows, whatever the scale: its first pixels.
+        const shot = await picture(page, 'game');
+        assert.deepEqual(shot.pixel(0, 0), colors.navy, what);
+      }
+    } finally {
+      await browse.close();
+    }
+  },
+
+  // At devicePixelRatio 2 the canvas holds the desktop's picture enlarged twice, pixel for pixel.
+  async sharp_at_ratio_2() {
+    const routes = scripted();
+    await withGame(routes, async (page) => {
+      const game = await picture(page, 'game');
+      assertSamePicture(game, desktopStartPicture(routes['/ZURVOD.TXT']), 'the game\'s picture');
+      const shown = await picture(page);
+      assert.deepEqual([shown.width, shown.height], [2 * Width, 2 * Height]);
+      let wrong = 0, first = null;
+      for (let y = 0; y < shown.height; ++y)
+        for (let x = 0; x < shown.width; ++x)
+          if (!same(shown.pixel(x, y), game.pixel(x >> 1, y >> 1))) {
+            if (!first) first = [x, y, shown.pixel(x, y), game.pixel(x >> 1, y >> 1)];
+            ++wrong;
+          }
+      assert.equal(wrong, 0, `pixels not enlarged twice, the first ${JSON.stringify(first)}`);
+    }, { width: Width, height: 760, deviceScaleFactor: 2 });
+  },
+
+  // After a first visit the game starts with the network switched off.
+  async offline() {
+    const routes = scripted();
+    await withGame(routes, async (page) => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                 { timeout: 60000 });
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForState(page, 'waiting', 60000);
+      assertSamePicture(await picture(page), desktopStartPicture(routes['/ZURVOD.TXT']),
+                        'the start screen offline');
+      const failed = await page.evaluate(() => fetch('index.html?fresh').then(() => 'cached',
+                                                                               () => 'failed'));
+      assert.equal(failed, 'cached', 'the page is kept whatever its query');
+    });
+  },
+
+  // A new version of the site replaces the offline copy whole: the page opened afresh is the
+  // new one, and only the new version's cache is left.
+  async new_version() {
+    const copy = join(temp, 'site');
+    cpSync(site, copy, { recursive: true });
+    const browse = await openBrowser({ site: copy, routes: scripted() });
+    try {
+      const page = await openGame(browse);
+      await waitForState(page, 'waiting', 60000);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                 { timeout: 60000 });
+      const cachesOf = () => page.evaluate(() => caches.keys());
+      const [oldCache] = await cachesOf();
+      // The next version: a changed page, and the service worker with its new version name.
+      for (const f of ['index.html', 'index.html.gz']) rmSync(join(copy, f));
+      writeFileSync(join(copy, 'index.html'), readFileSync(join(site, 'index.html'), 'utf8')
+        .replace('<body', '<!-- the next version -->\n<body'));
+      for (const f of ['sw.js', 'sw.js.gz']) rmSync(join(copy, f));
+      writeFileSync(join(copy, 'sw.js'), readFileSync(join(site, 'sw.js'), 'utf8')
+        .replace(/const Version = '([^']*)'/, "const Version = '$1-next'"));
+      await page.reload();
+      await page.waitForFunction(
+        () => document.documentElement.innerHTML.includes('the next version'),
+        { timeout: 60000, polling: 100 });
+      await waitForState(page, 'waiting', 60000);
+      assert.deepEqual(await cachesOf(), [oldCache + '-next'], 'only the new version is kept');
+      await page.setOfflineMode(true);
+      await page.reload();
+      await waitForState(page, 'waiting', 60000);
+      assert.ok(await page.evaluate(() => document.documentElement.innerHTML.includes(
+        'the next version')), 'offline, the new version');
+    } finally {
+      await browse.close();
+    }
+  },
+
+  // The page can be installed: the manifest has what the browser needs, and Chromium agrees.
+  async installable() {
+    await withGame(scripted(), async (page) => {
+      const manifest = await page.evaluate(() =>
+        fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.text()));
+      const m = JSON.parse(manifest);
+      assert.ok(m.name && m.short_name, 'names');
+      assert.equal(m.display, 'standalone');
+      assert.equal(m.theme_color.toLowerCase(), '#000080');
+      assert.ok(m.start_url, 'a start address');
+      const big = m.icons.filter((i) => i.type === 'image/png' &&
+                                 i.sizes.split(' ').some((s) => parseInt(s, 10) >= 192));
+      assert.ok(big.length > 0, 'an icon of 192 pixels or more');
+      for (const icon of m.icons) {
+        const size = await page.evaluate((src) => new Promise((resolve) => {
+          const img = new Image();
+          img.onload = () => resolve(`${img.naturalWidth}x${img.naturalHeight}`);
+          img.onerror = () => resolve('broken');
+          img.src = src;
+        }), icon.src);
+        assert.equal(size, icon.sizes, `the icon ${icon.src}`);
+      }
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
+                                 { timeout: 60000 });
+      const client = await page.createCDPSession();
+      const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+      assert.deepEqual(installabilityErrors, [], 'Chromium finds the page installable');
+    });
+  },
+
+  // While the page is hidden the game does not run on: the computer's move waits, and when the
+  // page is shown again it is made, once. A page opened hidden starts when it is shown.
+  async hidden_tab() {
+    const routes = scripted();
+    const browse = await openBrowser({ site, routes });
+    try {
+      const page = await browse.browser.newPage();
+      await page.setViewport(DesktopViewport);
+      await page.evaluateOnNewDocument(() => {
+        window.zurvoHidden = true;
+        Object.defineProperty(document, 'hidden', { configurable: true,
+                                                     get: () => window.zurvoHidden });
+      });
+      await page.goto(browse.server.url);
+      // The program and the word list are in: only the page's being hidden holds the start.
+      await page.waitForFunction(() => window.Module && Module.asm &&
+                                 performance.getEntriesByType('resource').some(
+                                   (e) => e.name.endsWith('/ZURVOD.TXT') && e.responseEnd > 0),
+                                 { timeout: 60000, polling: 20 });
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      assert.equal(await page.evaluate(() => Module.calledRun), undefined, 'not started hidden');
+      assert.equal(await gameState(page), 'loading', 'not started while hidden');
+      await page.evaluate(() => {
+        window.zurvoHidden = false;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      await waitForState(page, 'waiting', 60000);
+      assertSamePicture(await picture(page), desktopStartPicture(routes['/ZURVOD.TXT']),
+                        'the start screen once shown');
+    } finally {
+      await browse.close();
+    }
+
+    await withGame(scripted(), async (page) => {
+      const s = await Screen.of(page);
+      await page.evaluate(() => {
+        window.zurvoHidden = true;
+        Object.defineProperty(document, 'hidden', { configurable: true,
+                                                     get: () => window.zurvoHidden });
+        document.dispatchEvent(new Event('visibilitychange'));
+        window.zurvoTrace = [];
+      });
+      await press(page, Keys.Space);
+      await waitForState(page, 'busy');
+      // Parked at its first yield: no picture change while hidden, however long it stays so.
+      await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'parked') ||
+                                 document.body.dataset.state !== 'busy',
+                                 { timeout: 60000, polling: 20 });
+      assert.equal(await gameState(page), 'busy', 'the move waits for the page to be shown');
+      const before = await page.evaluate(() => zurvoTrace.length);
+      await page.evaluate(() => new Promise((r) => setTimeout(r, 700)));
+      assert.equal(await page.evaluate(() => zurvoTrace.length), before, 'nothing runs hidden');
+      assert.equal(await gameState(page), 'busy');
+      assert.deepEqual(await s.board(), StartBoard, 'no move made while hidden');
+      await page.evaluate(() => {
+        window.zurvoHidden = false;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
+      await waitForState(page, 'waiting', 60000);
+      // The computer may take either of its words; it takes one, and its letter is on the board.
+      const word = await s.text(363, 44, 2);
+      assert.ok(['ША', 'ОН'].includes(word), `the computer's move: ${word}`);
+      assert.equal(await s.text(363, 66, 2), '  ', 'one move, not two');
+      const letters = (await s.board()).join('').replaceAll(' ', '');
+      assert.equal(letters.length, 'КОШКА'.length + 1, 'one letter added');
     });
   },
 
