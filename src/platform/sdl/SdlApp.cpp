@@ -14,6 +14,7 @@
 #include <exception>
 
 #include "platform/Encoding.h"
+#include "platform/StdServices.h"
 #include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/FontLookup.h"
@@ -145,16 +146,6 @@ MainWindow createMainWindow(TTF_Font* font) {
 }
 
 namespace {
-
-// Runs one handler; an error inside it is reported and the game goes on with the next event.
-template <typename Handler>
-void guarded(const char* name, Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zurvo: error in %s: %s\n", name, e.what());
-  }
-}
 
 class EventLoop {
  public:

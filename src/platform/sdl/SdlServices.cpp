@@ -3,34 +3,16 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <numbers>
 
 #include "platform/sdl/QuietStderr.h"
 
 namespace zurvo::sdl {
 
-std::string LocalClock::timeOfDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
-}
-
-void StdRandom::reseedFromClock() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::random_device device;
-  std::seed_seq seed{static_cast<std::uint64_t>(ticks), static_cast<std::uint64_t>(device())};
-  gen_.seed(seed);
-}
-
-double StdRandom::next() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
+std::string LocalClock::timeOfDay() { return localTimeOfDay(); }
 
 std::vector<std::int16_t> beepSamples(int rate, int hz, int toneMs, int silenceMs) {
   const int toneCount = rate * toneMs / 1000;

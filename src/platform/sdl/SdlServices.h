@@ -4,10 +4,10 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/StdServices.h"
 
 namespace zurvo::sdl {
 
@@ -17,15 +17,7 @@ class LocalClock : public Clock {
   std::string timeOfDay() override;
 };
 
-class StdRandom : public RandomSource {
- public:
-  StdRandom() { reseedFromClock(); }
-  void reseedFromClock() override;
-  double next() override;
-
- private:
-  std::mt19937_64 gen_;
-};
+using StdRandom = ClockSeededRandom;
 
 // A short tone through the default audio device, which is opened at the first beep. Beeps are
 // queued one after another, so that several in a row are heard one by one. Without an audio

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/TForm1.h"
+#include "platform/StdServices.h"
 #include "platform/raster/Glyphs.h"
 #include "platform/web/Browser.h"
 #include "platform/web/GlyphData.h"
@@ -14,19 +15,7 @@
 
 using namespace zurvo;
 
-namespace {
-
-// Runs one handler; an error inside it is reported and the game goes on with the next event.
-template <typename Handler>
-void guarded(const char* name, Handler&& handler) {
-  try {
-    handler();
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "zurvo: error in %s: %s\n", name, e.what());
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int main() {
   auto glyphs = raster::decode(

@@ -1,8 +1,5 @@
 #include "platform/web/WebPlatform.h"
 
-#include <chrono>
-#include <ctime>
-
 #include "platform/web/Browser.h"
 
 namespace zurvo::web {
@@ -43,22 +40,8 @@ void WebCanvas::keepInput() { web::keepInput(); }
 
 std::string WebClock::timeOfDay() {
   pacer_.step(ClockReadStepMs);
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
-  return text;
+  return localTimeOfDay();
 }
-
-void WebRandom::reseedFromClock() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::random_device device;
-  std::seed_seq seed{static_cast<std::uint64_t>(ticks), static_cast<std::uint64_t>(device())};
-  gen_.seed(seed);
-}
-
-double WebRandom::next() { return std::uniform_real_distribution<double>(0.0, 1.0)(gen_); }
 
 void WebBeeper::beep() { web::beep(); }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/StdServices.h"
 #include "platform/raster/PictureCanvas.h"
 #include "platform/web/Pacer.h"
 
@@ -48,15 +48,7 @@ class WebClock : public Clock {
   Pacer& pacer_;
 };
 
-class WebRandom : public RandomSource {
- public:
-  WebRandom() { reseedFromClock(); }
-  void reseedFromClock() override;
-  double next() override;
-
- private:
-  std::mt19937_64 gen_;
-};
+using WebRandom = ClockSeededRandom;
 
 // The beep through the page's Web Audio, which the page starts at the player's first key or
 // click (browsers allow sound only after one).
