@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "GridFontTest.h"
 #include "platform/Encoding.h"
-#include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
 
 namespace zurvo::sdl {
@@ -17,20 +17,8 @@ namespace {
 
 using namespace zurvo::literals;
 
-class CanvasTest : public ::testing::Test {
+class CanvasTest : public GridFontTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    const auto file = findGridFont();
-    ASSERT_TRUE(file) << "no grid font installed (fonts-liberation)";
-    font_ = openGridFont(*file);
-    ASSERT_NE(font_, nullptr);
-  }
-  static void TearDownTestSuite() {
-    TTF_CloseFont(font_);
-    TTF_Quit();
-  }
-
   // Every colour inside a rectangle of the picture.
   std::set<std::tuple<int, int, int>> colorsIn(int x, int y, int w, int h) const {
     std::set<std::tuple<int, int, int>> out;
@@ -55,7 +43,6 @@ class CanvasTest : public ::testing::Test {
     return ink;
   }
 
-  static inline TTF_Font* font_ = nullptr;
   SdlCanvas canvas{font_};
 };
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Fakes.h"
+#include "GridFontTest.h"
 #include "app/TForm1.h"
 #include "platform/Encoding.h"
-#include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
 
 namespace zurvo::sdl {
@@ -42,20 +42,8 @@ class NotingLines : public Canvas {
   Color pen_{};
 };
 
-class GridLines : public ::testing::Test {
+class GridLines : public GridFontTest {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    const auto file = findGridFont();
-    ASSERT_TRUE(file) << "no grid font installed (fonts-liberation)";
-    font_ = openGridFont(*file);
-    ASSERT_NE(font_, nullptr);
-  }
-  static void TearDownTestSuite() {
-    TTF_CloseFont(font_);
-    TTF_Quit();
-  }
-
   // The pixels of noted lines that do not show their pen's colour, as "(x, y)" texts.
   std::vector<std::string> brokenLinePixels() const {
     std::vector<std::string> out;
@@ -71,7 +59,6 @@ class GridLines : public ::testing::Test {
     return out;
   }
 
-  static inline TTF_Font* font_ = nullptr;
   testing::WordListDir dir{testing::wordListWithStartWord(w("КОШКА"))};
   SdlCanvas picture{font_};
   NotingLines canvas{picture};
