@@ -146,7 +146,10 @@ void TextFile::readLine(std::string& line) {
     // A lone CR is kept as part of the line.
     if (line.size() == KeptBytes) {
       cut_ = true;
-      --at_;  // the byte just taken belongs to the part passed over
+      // The byte just taken belongs to the part passed over. After a lone CR the look for its LF
+      // may have moved the buffer on, or met the end of the file, so the step back goes by the
+      // file's offset, not within the buffer.
+      seek(offset() - 1);
       skipRestOfLine();
       return;
     }

@@ -91,6 +91,36 @@ TEST(TextFile, CutsAVeryLongLineAndPassesOverTheRest) {
   }
 }
 
+// A line cut right after a lone CR: the look for the LF behind the CR meets the end of the file
+// or the end of the read buffer (64 KiB), and the cut must still step back to the CR itself.
+TEST(TextFile, CutsALineAtALoneCrBeforeTheEndOfTheFileOrOfTheBuffer) {
+  const std::string full(TextFile::KeptBytes, 'X');
+  const std::string head((1 << 16) - TextFile::KeptBytes - 1, 'H');
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"at the end of the file", full + "\r", {full}},
+      {"at the end of the buffer",
+       head.substr(0, head.size() - 1) + "\n" + full + "\rYZ\r\nAB\r\n",
+       {head.substr(0, TextFile::KeptBytes), full, "AB"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto dir = WordListDir::withBytes(c.bytes);
+    TextFile f;
+    f.bind("ZURVOD.TXT");
+    f.reset();
+    std::vector<std::string> lines;
+    for (std::string line; !f.eof();) {
+      f.readLine(line);
+      lines.push_back(line);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
 // Opening never blocks and takes only a regular file; why it failed is told apart.
 TEST(TextFile, OpensOnlyARegularFileAndSaysWhyNot) {
   WordListDir dir;
