@@ -36,7 +36,7 @@ class Pacer {
   static constexpr double CatchUpMs = 50;
   // Ahead of the deadline by this much or more, a step sleeps until the deadline. Short enough
   // for the browser to paint between two sleeps, long enough that the sleeps are few.
-  static constexpr double SleepAheadMs = 12;
+  static constexpr double SleepAheadMs = 25;
 
   // `nowMs` reads a monotonic clock in milliseconds; `sleepMs` sleeps for about that long
   // (it may come back sooner, when the platform has something to do: the next steps then just

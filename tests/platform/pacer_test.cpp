@@ -50,6 +50,9 @@ struct Case {
 
 TEST(Pacer, StepsTakeTheirShareOfTheClockAndSleepWhenAhead) {
   const double S = Pacer::SleepAheadMs;
+  const double ClockMs = ClockReadStepMs;
+  // Behind by more than CatchUpMs even when the steps before it were S ahead.
+  const double Long = Pacer::CatchUpMs + S + 30;
   const std::vector<Case> cases = {
       // However cheap the loop, 2000 steps of 0.5 ms take a second, nearly all of it asleep.
       {"a cheap loop", 0.0001, 0, 0.5, {{0, 2000}}, 1000, S, 1000 - 2 * S},
@@ -62,24 +65,11 @@ TEST(Pacer, StepsTakeTheirShareOfTheClockAndSleepWhenAhead) {
       // A hold-up shorter than CatchUpMs is caught up: the 200 steps after 20 ms cost nothing
       // more, and the run ends when it would have without it.
       {"a short hold-up", 0.0001, 0, 0.5, {{0, 100}, {20, 200}}, 150, S, 150 - 20 - 3 * S},
-      // Longer, the steps start afresh after it: the hold-up adds to the time.
-      {"a long hold-up",
-       0.0001,
-       0,
-       0.5,
-       {{0, 100}, {Pacer::CatchUpMs + 30, 200}},
-       150 + Pacer::CatchUpMs + 30,
-       S + 1,
-       150 - 3 * S},
+      // Longer, the steps start afresh after it: the hold-up adds to the time (the first run
+      // may have ended up to S ahead of its time).
+      {"long hold-up", 0.0001, 0, 0.5, {{0, 100}, {Long, 200}}, 150 + Long - S, S + 1, 150 - 3 * S},
       // The clock steps of the calibration, twice a present step.
-      {"clock steps",
-       0.0001,
-       0,
-       ClockReadStepMs,
-       {{0, 500}},
-       500 * ClockReadStepMs,
-       S,
-       500 * ClockReadStepMs - 2 * S},
+      {"clock steps", 0.0001, 0, ClockMs, {{0, 500}}, 500 * ClockMs, S, 500 * ClockMs - 2 * S},
   };
   for (const Case& c : cases) {
     FakeTime t;
