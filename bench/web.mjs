@@ -196,16 +196,19 @@ async function largeScreen() {
   }
 }
 
-// The scripted move with its pauses, read from the trace of picture changes.
-async function timedRun() {
+// The scripted move with its pauses, read from the trace of picture changes. With
+// `watchFrames`, every painted frame and long task is traced too; the processor time is
+// measured without (a callback at every frame keeps the browser painting, at a cost of its own).
+async function timedRun(watchFrames) {
   const words = scriptedWordList();
   const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': words } });
   try {
     const page = await browse.browser.newPage();
-    await page.evaluateOnNewDocument(() => {
+    await page.evaluateOnNewDocument((watch) => {
       window.zurvoTrace = [];
       window.addEventListener('keydown', (e) => window.zurvoTrace.push([e.timeStamp, 'key', e.key]),
                               true);
+      if (!watch) return;
       // Every frame the page paints, to find the longest spell without one while busy.
       const frame = (t) => { window.zurvoTrace.push([t, 'frame']); requestAnimationFrame(frame); };
       requestAnimationFrame(frame);
@@ -213,13 +216,21 @@ async function timedRun() {
       new PerformanceObserver((list) => {
         for (const e of list.getEntries()) window.zurvoTrace.push([e.startTime, 'longtask', e.duration]);
       }).observe({ type: 'longtask', buffered: true });
-    });
+    }, watchFrames);
+    // The calibration's processor time from the first picture to the first wait for input, at
+    // the first load (when the browser also compiles the program in the background) and at a
+    // reload (the compiled program comes from the browser's cache): the moves follow the reload.
+    const calibrationCpu = async () => {
+      await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
+                                 { polling: 10, timeout: 60000 });
+      const cpuFirstFrame = await rendererCpu(browse);
+      await waitForState(page, 'waiting', 60000);
+      return await rendererCpu(browse) - cpuFirstFrame;
+    };
     await page.goto(browse.server.url);
-    await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
-                               { polling: 10, timeout: 60000 });
-    const cpuFirstFrame = await rendererCpu(browse);
-    await waitForState(page, 'waiting', 60000);
-    const cpuCalibration = await rendererCpu(browse) - cpuFirstFrame;
+    const cpuFirstCalibration = await calibrationCpu();
+    await page.reload();
+    const cpuCalibration = await calibrationCpu();
     await keys(page, 'ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter', 'ArrowLeft',
                'Enter');
     await page.evaluate(() => { window.zurvoTrace.moveFrom = window.zurvoTrace.length; });
@@ -232,7 +243,7 @@ async function timedRun() {
     await keys(page, 'F2');
     const t = await page.evaluate(() => ({ all: window.zurvoTrace, moveFrom: window.zurvoTrace.moveFrom,
       refusedFrom: window.zurvoTrace.refusedFrom, newFrom: window.zurvoTrace.newFrom }));
-    return { ...analyse(t), cpuCalibration, cpuMove };
+    return { ...analyse(t), cpuFirstCalibration, cpuCalibration, cpuMove };
   } finally {
     await browse.close();
   }
@@ -331,7 +342,10 @@ try {
 
   const measure = async (label) => {
     const runs = [];
-    for (let i = 0; i < Runs; ++i) runs.push(await timedRun());
+    for (let i = 0; i < Runs; ++i) {
+      const { cpuFirstCalibration, cpuCalibration, cpuMove } = await timedRun(false);
+      runs.push({ ...await timedRun(true), cpuFirstCalibration, cpuCalibration, cpuMove });
+    }
     const keysOf = Object.keys(runs[0]).filter((k) => !/^(cpu|longTask)/.test(k));
     console.log(`${label}:`);
     for (const k of keysOf)
@@ -339,7 +353,8 @@ try {
     const whole = runs.map((r) => r.wholeMove / r.S);
     console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (0.8 to 1.5)`);
     console.log(`  renderer CPU: calibration ${runs.map((r) => fmt(r.cpuCalibration)).join('  ')} ` +
-                `core-s (<= 0.5); whole move ${runs.map((r) => fmt(r.cpuMove)).join('  ')} core-s ` +
+                `core-s (<= 0.5; at the first load, compiling the program too: ` +
+                `${runs.map((r) => fmt(r.cpuFirstCalibration)).join('  ')}); whole move ${runs.map((r) => fmt(r.cpuMove)).join('  ')} core-s ` +
                 `(<= 0.25); longest frame gap in the move ` +
                 `${runs.map((r) => fmt(r.longestFrameGap * 1000, 0)).join('  ')} ms (<= 50)`);
     console.log(`  longest task (0: none over 50 ms): calibration ` +
