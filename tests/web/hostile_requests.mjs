@@ -148,11 +148,11 @@ try {
       failures.push(what);
       console.log(`FAIL ${what}: ${err.message} (answer ${answer && answer.status})`);
     }
-    assert.equal(child.exitCode, null, `the server ended after: ${what}`);
+    // After each, the page as before.
+    const page = await send(port, get('/', gzip)).catch((err) => ({ status: err.code }));
+    assert.equal(page.status, 200, `the server no longer serves the page after: ${what}`);
+    assert.equal(page.body, Page, `the page after: ${what}`);
   }
-  const page = await send(port, get('/', gzip));
-  assert.equal(page.status, 200, 'the page afterwards');
-  assert.equal(page.body, Page, 'the page afterwards');
   assert.equal(child.exitCode, null, 'the server still runs');
   assert.deepEqual(failures, [], 'every hostile request answered as expected');
   console.log('ok the server still serves the page');
