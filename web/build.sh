@@ -61,7 +61,8 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # The files the offline copy keeps: the one list of them. The service worker is generated with
 # each file's SHA-256 (it takes a version only when every file it fetched matches) and the
 # version's name, a digest of those and of the worker itself, so any change makes a new cache.
-kept="index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest icon-192.png icon-512.png"
+kept="index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
+  icon-192.png icon-512.png"
 (cd "$site" && sha256sum $kept) >"$build/kept.sha256"
 version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)
 awk -v version="$version" -v list="$build/kept.sha256" '
