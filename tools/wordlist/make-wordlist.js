@@ -680,8 +680,6 @@ function main() {
     `${fromReview} added by review; ${pltm} plural-only nouns and plurals with a meaning of their own`);
   const dropCount = new Map();
   for (const [, cls] of dropped) dropCount.set(cls, (dropCount.get(cls) || 0) + 1);
-  const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
-  dropCount.set('short word not known enough', shortOut);
   err('left out: ' + [...dropCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   // Why the five-letter words after line 2241 are not the computer's (2- to
   // 4-letter words are not in the file unless it plays them, and it plays no
@@ -701,8 +699,10 @@ function main() {
   const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
   err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
   const coverNouns = [...coverage.values()].filter((v) => v.startsWith('noun')).length;
-  err(`coverage: ${coverage.size} frequency-list words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
-    `${coverage.size - coverNouns} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million): ` +
+  const coverShort = [...coverage.values()].filter((v) => v.startsWith('short')).length;
+  err(`coverage: ${coverage.size} words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
+    `${coverage.size - coverNouns - coverShort} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million, ` +
+    `${coverShort} other nouns of two to four letters): ` +
     [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
   err('whole-file scans, flagged and reviewed as nouns of their own: ' +
