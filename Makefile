@@ -116,8 +116,9 @@ web-run: web
 bench-web: web test-deps bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
-	tests/web/setup.sh
-	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench
+	tests/web/setup.sh $(BUILD_DIR)/node-packages
+	ZURVO_NODE_PACKAGES=$(abspath $(BUILD_DIR))/node-packages node bench/web.mjs $(WEB_DIR)/site \
+	  $(BUILD_DIR)-bench
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build

@@ -3,9 +3,11 @@
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve.mjs';
+import { nodePackage } from './packages.mjs';
+
+const { default: puppeteer } = await nodePackage('puppeteer-core');
 
 export const Width = 440, Height = 550;
 export const CharW = 11, LineH = 22;
