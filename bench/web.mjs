@@ -234,16 +234,27 @@ async function timedRun(watchFrames) {
     await keys(page, 'ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter', 'ArrowLeft',
                'Enter');
     await page.evaluate(() => { window.zurvoTrace.moveFrom = window.zurvoTrace.length; });
+    // The move's processor time is watched gently (the state looked at every 250 ms), then the
+    // renderer's while it waits for the player as long again (the page's sound, once started,
+    // runs on).
     const cpuBeforeMove = await rendererCpu(browse);
-    await keys(page, 'Enter');  // СОК handed in: check, accept, the computer's ША
+    const moveStart = Date.now();
+    await page.keyboard.press('Enter');  // СОК handed in: check, accept, the computer's ША
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+    await page.waitForFunction(() => document.body.dataset.state === 'waiting',
+                               { timeout: 120000, polling: watchFrames ? 20 : 250 });
     const cpuMove = await rendererCpu(browse) - cpuBeforeMove;
+    const moveSeconds = (Date.now() - moveStart) / 1000;
+    const cpuBeforeWait = await rendererCpu(browse);
+    await page.evaluate((ms) => new Promise((r) => setTimeout(r, ms)), moveSeconds * 1000);
+    const cpuWaiting = await rendererCpu(browse) - cpuBeforeWait;
     await page.evaluate(() => { window.zurvoTrace.refusedFrom = window.zurvoTrace.length; });
     await keys(page, 'ArrowDown', 'KeyN', 'Enter', 'ArrowUp', 'Enter', 'Enter');  // ТК refused
     await page.evaluate(() => { window.zurvoTrace.newFrom = window.zurvoTrace.length; });
     await keys(page, 'F2');
     const t = await page.evaluate(() => ({ all: window.zurvoTrace, moveFrom: window.zurvoTrace.moveFrom,
       refusedFrom: window.zurvoTrace.refusedFrom, newFrom: window.zurvoTrace.newFrom }));
-    return { ...analyse(t), cpuFirstCalibration, cpuCalibration, cpuMove };
+    return { ...analyse(t), cpuFirstCalibration, cpuCalibration, cpuMove, cpuWaiting };
   } finally {
     await browse.close();
   }
@@ -343,8 +354,9 @@ try {
   const measure = async (label) => {
     const runs = [];
     for (let i = 0; i < Runs; ++i) {
-      const { cpuFirstCalibration, cpuCalibration, cpuMove } = await timedRun(false);
-      runs.push({ ...await timedRun(true), cpuFirstCalibration, cpuCalibration, cpuMove });
+      const { cpuFirstCalibration, cpuCalibration, cpuMove, cpuWaiting } = await timedRun(false);
+      runs.push({ ...await timedRun(true), cpuFirstCalibration, cpuCalibration, cpuMove,
+                  cpuWaiting });
     }
     const keysOf = Object.keys(runs[0]).filter((k) => !/^(cpu|longTask)/.test(k));
     console.log(`${label}:`);
@@ -354,8 +366,10 @@ try {
     console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (0.8 to 1.5)`);
     console.log(`  renderer CPU: calibration ${runs.map((r) => fmt(r.cpuCalibration)).join('  ')} ` +
                 `core-s (<= 0.5; at the first load, compiling the program too: ` +
-                `${runs.map((r) => fmt(r.cpuFirstCalibration)).join('  ')}); whole move ${runs.map((r) => fmt(r.cpuMove)).join('  ')} core-s ` +
-                `(<= 0.25); longest frame gap in the move ` +
+                `${runs.map((r) => fmt(r.cpuFirstCalibration)).join('  ')}); ` +
+                `whole move ${runs.map((r) => fmt(r.cpuMove)).join('  ')} core-s ` +
+                `(<= 0.25; waiting for the player as long: ` +
+                `${runs.map((r) => fmt(r.cpuWaiting)).join('  ')}); longest frame gap in the move ` +
                 `${runs.map((r) => fmt(r.longestFrameGap * 1000, 0)).join('  ')} ms (<= 50)`);
     console.log(`  longest task (0: none over 50 ms): calibration ` +
                 `${runs.map((r) => fmt(r.longTaskCalibration * 1000, 0)).join('  ')} ms, move ` +
