@@ -206,16 +206,29 @@
   }
 
   // --- sound -------------------------------------------------------------------------------
-  let audio = null, nextBeep = 0;
+  // The audio context runs only while a beep sounds: a running context costs the renderer
+  // processor time even in silence, so it is suspended again once the last beep has ended.
+  // Browsers let a page start it only from a key or click; once started that way, it may be
+  // resumed for a beep at any time.
+  let audio = null, unlocked = false, nextBeep = 0, idleTimer = 0;
   function startAudio() {
+    if (unlocked) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     try {
       if (!audio) audio = new Context();
-      if (audio.state === 'suspended') audio.resume();
+      audio.resume().then(() => {
+        unlocked = true;
+        suspendWhenSilent();
+      }, () => {});
     } catch (err) {
       audio = null;
     }
+  }
+  function suspendWhenSilent() {
+    clearTimeout(idleTimer);
+    const left = Math.max(0, nextBeep - audio.currentTime);
+    idleTimer = setTimeout(() => { audio.suspend().catch(() => {}); }, left * 1000 + 100);
   }
 
   // --- input -------------------------------------------------------------------------------
@@ -318,7 +331,8 @@
       return new Promise((resolve) => { waiter = resolve; });
     },
     beep() {
-      if (!audio || audio.state !== 'running') return;
+      if (!unlocked) return;
+      if (audio.state !== 'running') audio.resume().catch(() => {});
       const t0 = Math.max(audio.currentTime, nextBeep);
       const tone = audio.createOscillator();
       const gain = audio.createGain();
@@ -331,6 +345,7 @@
       tone.start(t0);
       tone.stop(t0 + 0.12);
       nextBeep = t0 + 0.18;  // a short silence keeps beeps in a row apart
+      suspendWhenSilent();
     },
     setState(s) {
       flush();

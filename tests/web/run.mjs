@@ -501,6 +501,7 @@ const tests = {
           constructor(...a) {
             super(...a);
             if (!window.inputSeen) window.audioStartedBeforeInput = true;
+            window.audio = this;
           }
           createOscillator() {
             const o = super.createOscillator();
@@ -523,6 +524,13 @@ const tests = {
       assert.ok(await page.evaluate(() => window.tones) > 0, 'beeps with the sound on');
       assert.equal(await page.evaluate(() => window.audioStartedBeforeInput), false,
                    'Web Audio waits for the first key');
+      // A running audio context costs processor time even in silence: it rests between beeps.
+      await page.waitForFunction(() => window.audio.state === 'suspended', { timeout: 20000 });
+      // ...and wakes for the next one.
+      const before = await page.evaluate(() => window.tones);
+      await refuseTheWord();
+      await page.waitForFunction((n) => window.tones > n && window.audio.state === 'suspended',
+                                 { timeout: 20000 }, before);
     } finally {
       await browse.close();
     }
