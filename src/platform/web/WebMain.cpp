@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "app/TForm1.h"
+#include "game/SavedGame.h"
 #include "platform/StdServices.h"
 #include "platform/raster/Glyphs.h"
 #include "platform/web/Browser.h"
 #include "platform/web/GlyphData.h"
+#include "platform/web/SavedGameStore.h"
 #include "platform/web/WebPlatform.h"
 
 using namespace zurvo;
@@ -48,6 +50,14 @@ int main() {
   // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
   // the game asked to keep them (keepInput); the kept ones come first, in order.
   guarded("FormPaint", [&] { Form1.FormPaint(); });
+  // A game that an earlier page saved goes on from here, after the calibration; a saved game
+  // that is refused leaves the fresh one, which takes its place.
+  guarded("continueSavedGame", [&] {
+    const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
+    if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
+      std::fprintf(stderr, "zurvo: %s; a new game starts\n", describe(problem));
+  });
+  web::keepGame(savedGameRecord(Form1.State));
   canvas.show();
   while (!lifecycle.ending()) {
     web::setState("waiting");
@@ -66,6 +76,8 @@ int main() {
       case web::PageEvent::None: break;
     }
     web::handlerDone();
+    // The game as it stands after each handler; an ended one is not kept.
+    web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
     canvas.show();
   }
   // Esc at rest closed the word list and asked for the end: no handler runs any more.
