@@ -112,12 +112,16 @@ web: web-deps
 web-run: web
 	node web/serve.mjs $(WEB_DIR)/site 8080
 
-# The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn.
+# The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn;
+# then Lighthouse's scores and the first picture against a bare canvas page's (bench/lighthouse.mjs,
+# Lighthouse pinned by bench/lighthouse/package-lock.json).
 bench-web: web test-deps bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
 	tests/web/setup.sh
 	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench
+	cd bench/lighthouse && npm ci --no-audit --no-fund --loglevel=error
+	node bench/lighthouse.mjs $(WEB_DIR)/site
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build
