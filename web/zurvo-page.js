@@ -251,7 +251,9 @@
     if (Array.isArray(window.zurvoTrace)) window.zurvoTrace.push([performance.now(), ...entry]);
   };
 
-  const SavedGameKey = 'zurvo-saved-game';
+  // One saved game for each copy of the game: copies in two folders of one host keep theirs
+  // apart.
+  const SavedGameKey = 'zurvo-saved-game:' + new URL('./', location.href).pathname;
 
   window.ZurvoPage = {
     putPixels(rgba, x, y, w, h) {

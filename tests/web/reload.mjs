@@ -15,7 +15,8 @@ import { DesktopViewport, openBrowser, openGame, picture, same, waitForState } f
 
 const site = process.env.ZURVO_WEB_SITE;
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-web-reload-'));
-const SaveKey = 'zurvo-saved-game';
+// The page's key of the saved game: one for each folder of the host.
+const SaveKey = "'zurvo-saved-game:' + new URL('./', location.href).pathname";
 
 function scriptedWordList() {
   const cp1251 = (t) => Buffer.from([...t].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
@@ -66,7 +67,7 @@ function differences(a, b) {
 }
 
 function savedRecord(page) {
-  return page.evaluate((key) => localStorage.getItem(key), SaveKey);
+  return page.evaluate(`localStorage.getItem(${SaveKey})`);
 }
 
 async function reload(page) {
@@ -153,7 +154,7 @@ const tests = {
         ['cut short', good.slice(0, good.length - 20)],
       ];
       for (const [what, record] of cases) {
-        await page.evaluate((key, r) => localStorage.setItem(key, r), SaveKey, record);
+        await page.evaluate(`localStorage.setItem(${SaveKey}, ${JSON.stringify(record)})`);
         await reload(page);
         assert.deepEqual(differences(await picture(page, 'game'), fresh), [], what);
         await keys(page, 'Space');
