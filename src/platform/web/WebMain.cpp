@@ -34,6 +34,10 @@ int main() {
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+  // The browser has its turn between the start-up's steps (the program's start, the new game
+  // with its check of the word list, the first paint), so that none of them holds the page
+  // with the others.
+  web::yieldToBrowser();
 
   // A failed creation ends the program, as on the desktop: the page offers to start again.
   try {
@@ -45,6 +49,7 @@ int main() {
   }
   if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
+  web::yieldToBrowser();
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
   // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
