@@ -16,7 +16,7 @@ void TForm1::zur39() {
   drawMessageLines();
 
   random().reseedFromClock();
-  const int n = static_cast<int>(std::trunc(random().next() * 1000 + 1000));
+  const int n = static_cast<int>(std::trunc(random().next() * StartWordCount + FirstStartLine));
 
   s.WordListFile.bind(WordListName);
   s.WordListReport = checkWordList(s.WordListFile);
