@@ -212,6 +212,35 @@ const tests = {
     } });
   },
 
+  // Until the game's first picture the canvas shows the page's loading line (white on navy in
+  // its middle); the program is held back here until that has been seen.
+  async loading_line() {
+    const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList() } });
+    try {
+      const page = await browse.browser.newPage();
+      await page.setViewport(DesktopViewport);
+      await page.setRequestInterception(true);
+      let release;
+      const held = new Promise((r) => { release = r; });
+      page.on('request', async (request) => {
+        if (request.url().endsWith('/zurvo.js')) await held;
+        request.continue();
+      });
+      await page.goto(browse.server.url, { waitUntil: 'domcontentloaded' });
+      const shot = await picture(page);
+      assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
+      assert.ok(shot.has(120, 255, 200, 40, [255, 255, 255]), 'the loading line');
+      assert.ok(same(shot.pixel(5, 5), [0, 0, 128]), 'on navy');
+      release();
+      await waitForState(page, 'waiting', 60000);
+      const shown = await picture(page), game = await picture(page, 'game');
+      assert.deepEqual(shown.region(120, 255, 200, 40), game.region(120, 255, 200, 40),
+                       'the game\'s picture in its place');
+    } finally {
+      await browse.close();
+    }
+  },
+
   // Nothing on the page moves while it loads and plays, on a desktop window and on a phone.
   async no_layout_shift() {
     const Phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
