@@ -40,12 +40,13 @@ function lighthouse(url, preset) {
                 '--only-categories=performance,accessibility,best-practices',
                 '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
   if (preset === 'desktop') args.push('--preset=desktop');
-  // A browser that goes away under Lighthouse (it happens on a loaded machine) gets a second
-  // try.
+  // A browser that goes away or hangs under Lighthouse (it happens on a loaded machine) gets a
+  // second try.
   for (let attempt = 1; ; ++attempt) {
     try {
       execFileSync(process.execPath, args, { env: { ...process.env, CHROME_PATH: Chromium },
-                                             stdio: ['ignore', 'ignore', 'inherit'] });
+                                             stdio: ['ignore', 'ignore', 'inherit'],
+                                             timeout: 300000, killSignal: 'SIGKILL' });
       break;
     } catch (err) {
       if (attempt === 2) throw err;
