@@ -46,7 +46,7 @@ function lighthouse(url, preset) {
     try {
       execFileSync(process.execPath, args, { env: { ...process.env, CHROME_PATH: Chromium },
                                              stdio: ['ignore', 'ignore', 'inherit'],
-                                             timeout: 300000, killSignal: 'SIGKILL' });
+                                             timeout: 300000 });
       break;
     } catch (err) {
       if (attempt === 2) throw err;

@@ -60,7 +60,7 @@ int main() {
   guarded("continueSavedGame", [&] {
     const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
     if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
-      std::fprintf(stderr, "zurvo: %s; a new game starts\n", describe(problem));
+      std::printf("zurvo: %s; a new game starts\n", describe(problem));
   });
   web::keepGame(savedGameRecord(Form1.State));
   canvas.show();
