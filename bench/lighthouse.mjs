@@ -3,6 +3,8 @@
 //
 //   node bench/lighthouse.mjs SITE_DIR [--runs N]
 //
+// with ZURVO_NODE_PACKAGES and ZURVO_LIGHTHOUSE_PACKAGES set as make bench-web sets them.
+//
 // - Lighthouse (the version bench/lighthouse/package.json pins) against the site on a local
 //   server, in Debian's Chromium, with its mobile and desktop presets: the scores of
 //   performance, accessibility and best practices, the total blocking time, the layout shift,
@@ -28,7 +30,11 @@ if (!siteArg) {
 }
 const site = resolve(siteArg);
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-bench-page-'));
-const LighthouseCli = join(here, 'lighthouse', 'node_modules', 'lighthouse', 'cli', 'index.js');
+// Lighthouse is installed from bench/lighthouse/package-lock.json into a build folder (make
+// bench-web does it), which ZURVO_LIGHTHOUSE_PACKAGES names.
+const LighthouseCli = join(resolve(process.env.ZURVO_LIGHTHOUSE_PACKAGES ||
+                                   join(here, '..', 'build', 'lighthouse-packages')),
+                           'node_modules', 'lighthouse', 'cli', 'index.js');
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const fmt = (x, d = 0) => (x === undefined || Number.isNaN(x) ? '-' : x.toFixed(d));
