@@ -11,11 +11,12 @@
 //   the first and largest contentful paint, the longest main-thread task;
 // - the game's first picture against a bare canvas page's first frame, each in a fresh browser
 //   (cold cache) from the same local server: the frame that follows the first drawing.
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 
 import { Chromium, openBrowser } from '../tests/web/browser.mjs';
 import { startServer } from '../web/serve.mjs';
@@ -40,7 +41,7 @@ const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const fmt = (x, d = 0) => (x === undefined || Number.isNaN(x) ? '-' : x.toFixed(d));
 
 // One Lighthouse run; its report's figures.
-function lighthouse(url, preset) {
+async function lighthouse(url, preset) {
   const out = join(temp, `lh-${preset}.json`);
   const args = [LighthouseCli, url, '--quiet', '--output=json', `--output-path=${out}`,
                 '--only-categories=performance,accessibility,best-practices',
@@ -50,9 +51,9 @@ function lighthouse(url, preset) {
   // second try.
   for (let attempt = 1; ; ++attempt) {
     try {
-      execFileSync(process.execPath, args, { env: { ...process.env, CHROME_PATH: Chromium },
-                                             stdio: ['ignore', 'ignore', 'inherit'],
-                                             timeout: 300000 });
+      // Not execFileSync: the server of the site runs in this process and must keep answering.
+      await promisify(execFile)(process.execPath, args, {
+        env: { ...process.env, CHROME_PATH: Chromium }, timeout: 300000 });
       break;
     } catch (err) {
       if (attempt === 2) throw err;
@@ -80,7 +81,7 @@ async function lighthouseRuns() {
   try {
     for (const [preset, goal] of [['mobile', 90], ['desktop', 98]]) {
       const runs = [];
-      for (let i = 0; i < Runs; ++i) runs.push(lighthouse(server.url, preset));
+      for (let i = 0; i < Runs; ++i) runs.push(await lighthouse(server.url, preset));
       const list = (k, d = 0) => runs.map((r) => fmt(r[k], d)).join(', ');
       console.log(`Lighthouse ${preset}: performance ${list('performance')} (>= ${goal}); ` +
                   `accessibility ${list('accessibility')}, best practices ${list('bestPractices')} ` +
