@@ -23,8 +23,8 @@ constexpr char NoPickMark = '-';
 // A player's word has at most as many letters as can be traced; the computer's at most five.
 constexpr std::size_t LongestPlayerWord = MaxTracedLetters;
 constexpr std::size_t LongestComputerWord = 5;
-constexpr int FieldCells = 25;
-constexpr int StartWordRow = 4;
+constexpr int FieldCells = FieldSize * FieldSize;
+constexpr int StartWordRow = MiddleRow;
 
 constexpr std::array<std::pair<SavedGame::Hint, std::string_view>, 4> HintNames{{
     {SavedGame::Hint::Arrows, "arrows"},
@@ -48,8 +48,6 @@ std::string hex8(std::uint32_t v) {
   return out;
 }
 
-bool inField(int row, int col) { return row >= 2 && row <= 6 && col >= 2 && col <= 6; }
-
 // Whether `word` can be traced on the field: each letter in a cell next to the one before
 // (above, below, left, right), no cell twice.
 bool traceable(const BoardGrid& board, const Text& word) {
@@ -63,8 +61,8 @@ bool traceable(const BoardGrid& board, const Text& word) {
     used[row][col] = false;
     return found;
   };
-  for (int r = 2; r <= 6; ++r)
-    for (int c = 2; c <= 6; ++c)
+  for (int r = FieldFirst; r <= FieldLast; ++r)
+    for (int c = FieldFirst; c <= FieldLast; ++c)
       if (from(from, r, c, 0)) return true;
   return false;
 }
@@ -154,11 +152,12 @@ SavedGame parse(std::string_view body) {
   Lines lines(body);
   SavedGame g;
   for (int r = 1; r <= 7; ++r) g.Board.setRow(r, r == 1 || r == 7 ? "eeeeeee" : "e     e");
-  for (int r = 2; r <= 6; ++r) {
+  for (int r = FieldFirst; r <= FieldLast; ++r) {
     const Text row = letters(lines.next("row"));
-    if (row.size() != 5) throw Malformed{};
+    if (row.size() != static_cast<std::size_t>(FieldSize)) throw Malformed{};
     // Kept as read; the check of the board looks at every cell.
-    for (int c = 2; c <= 6; ++c) g.Board.at(r, c) = row[static_cast<std::size_t>(c - 2)];
+    for (int c = FieldFirst; c <= FieldLast; ++c)
+      g.Board.at(r, c) = row[static_cast<std::size_t>(c - FieldFirst)];
   }
   g.StartWord = letters(lines.next("start"));
   g.PlayerWords = words(lines.next("player", true));
@@ -189,16 +188,16 @@ SavedGame parse(std::string_view body) {
 
 int filledCells(const BoardGrid& board) {
   int n = 0;
-  for (int r = 2; r <= 6; ++r)
-    for (int c = 2; c <= 6; ++c) n += board.at(r, c) != EmptyCell;
+  for (int r = FieldFirst; r <= FieldLast; ++r)
+    for (int c = FieldFirst; c <= FieldLast; ++c) n += board.at(r, c) != EmptyCell;
   return n;
 }
 
 // What breaks the rules of a game at rest, if anything. The empty mark is still '.' here.
 SavedGameProblem check(SavedGame& g) {
   using P = SavedGameProblem;
-  for (int r = 2; r <= 6; ++r)
-    for (int c = 2; c <= 6; ++c) {
+  for (int r = FieldFirst; r <= FieldLast; ++r)
+    for (int c = FieldFirst; c <= FieldLast; ++c) {
       char& cell = g.Board.at(r, c);
       if (cell == EmptyMark)
         cell = EmptyCell;
@@ -206,7 +205,8 @@ SavedGameProblem check(SavedGame& g) {
         return P::BadBoard;
     }
   if (!isWord(g.StartWord) || g.StartWord.size() != StartWordLength) return P::BadWords;
-  if (g.Board.row(StartWordRow).substr(1, 5) != g.StartWord) return P::BadBoard;
+  if (g.Board.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != g.StartWord)
+    return P::BadBoard;
 
   std::vector<Text> all{g.StartWord};
   for (const auto* list : {&g.PlayerWords, &g.ComputerWords}) {
@@ -263,7 +263,7 @@ SavedGameProblem check(SavedGame& g) {
 std::optional<SavedGame> savedGameOf(const GameState& s) {
   if (s.GameOver || !s.InputEnabled) return std::nullopt;
   if (s.StartWord.size() != StartWordLength ||
-      s.Board.row(StartWordRow).substr(1, 5) != s.StartWord)
+      s.Board.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != s.StartWord)
     return std::nullopt;
   SavedGame g;
   g.Board = s.Board;
@@ -296,8 +296,8 @@ std::string sealSavedGame(std::string body) { return body + "sum " + hex8(checks
 
 std::string writeSavedGame(const SavedGame& g) {
   std::string out = std::string(Header) + " " + std::to_string(SavedGameVersion) + "\n";
-  for (int r = 2; r <= 6; ++r) {
-    Text row = g.Board.row(r).substr(1, 5);
+  for (int r = FieldFirst; r <= FieldLast; ++r) {
+    Text row = g.Board.row(r).substr(FieldFirst - 1, FieldSize);
     for (char& c : row)
       if (c == EmptyCell) c = EmptyMark;
     out += "row " + lettersToUtf8(row) + "\n";
