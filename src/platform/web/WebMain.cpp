@@ -27,9 +27,14 @@ int main() {
     return 1;
   }
   web::setState("busy");
-  web::Pacer pacer(web::nowMs);
-  web::WebCanvas canvas(std::move(*glyphs), pacer);
-  web::WebClock clock(pacer);
+  web::PageInput input;
+  web::WebCanvas canvas(std::move(*glyphs), input);
+  // The busy steps take their time on the monotonic clock, and the time to spare is the
+  // browser's (see Pacer.h).
+  Pacer pacer(web::nowMs, [&canvas](double ms) { canvas.sleepWhileBusy(ms); });
+  canvas.setPacer(&pacer);
+  web::WebClock localClock;
+  PacedClock clock(localClock, pacer);
   web::WebRandom random;
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
@@ -52,8 +57,15 @@ int main() {
   web::yieldToBrowser();
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
-  // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
-  // the game asked to keep them (keepInput); the kept ones come first, in order.
+  // program. Keys and clicks that come while a handler is busy go through the busy-time policy
+  // (dropped, or kept after keepInput(); the kept ones come first, in order).
+  const auto handlerReturned = [&] {
+    input.policy().handlerReturned([&] { input.takeQueued(); }, [&] { return lifecycle.ending(); });
+    // The game as it stands after each handler; an ended one is not kept.
+    web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
+    canvas.show();
+  };
+  input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });
   // A game that an earlier page saved goes on from here, after the calibration; a saved game
   // that is refused leaves the fresh one, which takes its place.
@@ -62,12 +74,12 @@ int main() {
     if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
       std::printf("zurvo: %s; a new game starts\n", describe(problem));
   });
-  web::keepGame(savedGameRecord(Form1.State));
-  canvas.show();
+  handlerReturned();
   while (!lifecycle.ending()) {
     web::setState("waiting");
-    const web::PageEvent e = web::nextEvent();
+    const web::PageEvent e = input.next();
     web::setState("busy");
+    input.policy().handlerStarts();
     switch (e.kind) {
       case web::PageEvent::KeyDown:
         guarded("FormKeyDown", [&] { Form1.FormKeyDown(e.code); });
@@ -80,10 +92,7 @@ int main() {
         break;
       case web::PageEvent::None: break;
     }
-    web::handlerDone();
-    // The game as it stands after each handler; an ended one is not kept.
-    web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
-    canvas.show();
+    handlerReturned();
   }
   // Esc at rest closed the word list and asked for the end: no handler runs any more.
   web::setState("ended");
