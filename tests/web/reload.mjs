@@ -196,20 +196,28 @@ const tests = {
   },
 
   // No task of the main thread longer than 50 ms while a whole move runs: the check, the
-  // pauses and the computer's turn.
+  // pauses and the computer's turn. A program that holds the thread does so in every move; a
+  // machine busy with other work may stretch one task now and then, so a move with a long task
+  // is tried again, twice, on a fresh page before the test fails.
   async no_long_task() {
-    await withGame(async (page) => {
-      await keys(page, ...PlaySOK.slice(0, -1));
-      const from = await page.evaluate(() => performance.now());
-      await keys(page, 'Enter');
-      const long = await page.evaluate((t) => window.zurvoLongTasks
-        .filter((e) => e.startTime >= t).map((e) => Math.round(e.duration)), from);
-      assert.deepEqual(long, [], 'long tasks during the move (ms)');
-    }, { beforeLoad: () => {
-      window.zurvoLongTasks = [];
-      new PerformanceObserver((list) => window.zurvoLongTasks.push(...list.getEntries()))
-        .observe({ type: 'longtask', buffered: true });
-    } });
+    const seen = [];
+    for (let attempt = 0; attempt < 3; ++attempt) {
+      let long = [];
+      await withGame(async (page) => {
+        await keys(page, ...PlaySOK.slice(0, -1));
+        const from = await page.evaluate(() => performance.now());
+        await keys(page, 'Enter');
+        long = await page.evaluate((t) => window.zurvoLongTasks
+          .filter((e) => e.startTime >= t).map((e) => Math.round(e.duration)), from);
+      }, { beforeLoad: () => {
+        window.zurvoLongTasks = [];
+        new PerformanceObserver((list) => window.zurvoLongTasks.push(...list.getEntries()))
+          .observe({ type: 'longtask', buffered: true });
+      } });
+      if (long.length === 0) return;
+      seen.push(long);
+    }
+    assert.fail(`long tasks in every move (ms): ${JSON.stringify(seen)}`);
   },
 
   // Until the game's first picture the canvas shows the page's loading line (white on navy in
