@@ -131,13 +131,21 @@ web: web-deps
 web-run: web
 	node web/serve.mjs $(WEB_DIR)/site 8080
 
-# The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn.
+# The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn;
+# then Lighthouse's scores and the first picture against a bare canvas page's (bench/lighthouse.mjs,
+# Lighthouse pinned by bench/lighthouse/package-lock.json, installed into the build folder).
 bench-web: web test-deps bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
 	tests/web/setup.sh $(BUILD_DIR)/node-packages
 	ZURVO_NODE_PACKAGES=$(abspath $(BUILD_DIR))/node-packages node bench/web.mjs $(WEB_DIR)/site \
 	  $(BUILD_DIR)-bench
+	mkdir -p $(BUILD_DIR)/lighthouse-packages
+	cp bench/lighthouse/package.json bench/lighthouse/package-lock.json $(BUILD_DIR)/lighthouse-packages/
+	cd $(BUILD_DIR)/lighthouse-packages && npm ci --no-audit --no-fund --loglevel=error
+	ZURVO_NODE_PACKAGES=$(abspath $(BUILD_DIR))/node-packages \
+	  ZURVO_LIGHTHOUSE_PACKAGES=$(abspath $(BUILD_DIR))/lighthouse-packages \
+	  node bench/lighthouse.mjs $(WEB_DIR)/site
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build

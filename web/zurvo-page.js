@@ -8,7 +8,6 @@
 (function () {
   'use strict';
   const canvas = document.getElementById('screen');
-  const below = document.getElementById('below');
   const context = canvas.getContext('2d', { alpha: false });
   const { Width, Height } = ZurvoConstants;
 
@@ -28,35 +27,13 @@
   let factor = 1, whole = true;
   let dirty = null;  // the part of the picture not yet shown, {x0, y0, x1, y1}
 
-  // The factor for a fit of `scale` CSS pixels a picture pixel: a whole one when it gives up
-  // at most a tenth of the size, since whole factors keep the letters' strokes even.
-  function chooseFactor(scale, ratio) {
-    const exact = scale * ratio;
-    const floor = Math.floor(exact + 1e-9);
-    return floor >= 1 && floor >= 0.9 * exact ? floor : exact;
-  }
+  // Until the game's first picture the canvas shows the page's loading line.
+  let firstFrame = true;
 
+  // The canvas placed and sized by the page (index.html), and the picture shown at that size.
   function fit() {
-    const ratio = window.devicePixelRatio || 1;
-    const viewW = document.documentElement.clientWidth || window.innerWidth;
-    const viewH = document.documentElement.clientHeight || window.innerHeight;
-    const belowH = below.offsetHeight;
-    const scale = Math.max(0.1, Math.min(viewW / Width, (viewH - belowH) / Height));
-    factor = chooseFactor(scale, ratio);
+    factor = window.zurvoPlace();
     whole = Number.isInteger(factor);
-    const w = Math.round(Width * factor), h = Math.round(Height * factor);
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
-    }
-    // Placed on whole device pixels, so the browser shows the backing store as it is.
-    const left = Math.max(0, Math.floor((viewW * ratio - w) / 2)) / ratio;
-    const top = Math.max(0, Math.floor((viewH * ratio - h - belowH * ratio) / 2)) / ratio;
-    canvas.style.width = w / ratio + 'px';
-    canvas.style.height = h / ratio + 'px';
-    canvas.style.left = left + 'px';
-    canvas.style.top = top + 'px';
-    below.style.top = top + h / ratio + 'px';
     if (!whole) {
       const k = Math.ceil(factor);
       sharp.width = Width * k;
@@ -65,15 +42,18 @@
       sharp.width = sharp.height = 1;
     }
     dirty = { x0: 0, y0: 0, x1: Width, y1: Height };
-    flush();
+    if (firstFrame)
+      window.zurvoShowLoading();
+    else
+      flush();
     document.body.dataset.factor = String(factor);
-    document.body.dataset.ratio = String(ratio);
+    document.body.dataset.ratio = String(window.devicePixelRatio || 1);
   }
 
   // Shows the changed part of the picture on the canvas. Called when the browser may paint: at
   // the game's yields and when it waits for input.
   function flush() {
-    if (!dirty) return;
+    if (!dirty || firstFrame) return;
     const { x0, y0, x1, y1 } = dirty;
     dirty = null;
     if (whole) {
@@ -280,10 +260,13 @@
 
   // Marks for measuring: the first picture, and, when window.zurvoTrace is an array, every
   // picture change and state with its time.
-  let firstFrame = true;
   const trace = (...entry) => {
     if (Array.isArray(window.zurvoTrace)) window.zurvoTrace.push([performance.now(), ...entry]);
   };
+
+  // One saved game for each copy of the game: copies in two folders of one host keep theirs
+  // apart.
+  const SavedGameKey = 'zurvo-saved-game:' + new URL('./', location.href).pathname;
 
   window.ZurvoPage = {
     putPixels(rgba, x, y, w, h) {
@@ -347,12 +330,34 @@
       nextBeep = t0 + 0.18;  // a short silence keeps beeps in a row apart
       suspendWhenSilent();
     },
+    // The saved game: a text record that the game writes after each of its handlers and
+    // checks when it reads it back. Storage that is refused or full leaves the game unsaved.
+    savedGame() {
+      try {
+        return window.localStorage.getItem(SavedGameKey) || '';
+      } catch (err) {
+        return '';
+      }
+    },
+    keepGame(record) {
+      try {
+        if (record)
+          window.localStorage.setItem(SavedGameKey, record);
+        else
+          window.localStorage.removeItem(SavedGameKey);
+      } catch (err) {
+        // Refused or full: the game goes on without a saved copy.
+      }
+    },
     setState(s) {
       flush();
       state = s;
       trace('state', s);
       document.body.dataset.state = s;
       if (s === 'ended') {
+        // A program that stopped before its first picture leaves the canvas plain.
+        firstFrame = false;
+        flush();
         queue.length = 0;
         canvas.classList.add('ended');
         document.getElementById('restart').hidden = false;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zurvo {
@@ -133,6 +134,16 @@ void TextFile::readLine(std::string& line) {
   cut_ = false;
   if (fd_ < 0 || ended_) return;
   for (;;) {
+    // The bytes of the line that stand in the buffer and need no second look (no line end, no
+    // Ctrl-Z, room left in the line) go over in one piece; the byte after them takes the way
+    // below, byte by byte.
+    if (at_ < end_ && line.size() < KeptBytes) {
+      const std::size_t stop = std::min(end_, at_ + (KeptBytes - line.size()));
+      std::size_t i = at_;
+      while (i < stop && buffer_[i] != '\n' && buffer_[i] != '\r' && buffer_[i] != CtrlZ) ++i;
+      line.append(buffer_.data() + at_, i - at_);
+      at_ = i;
+    }
     const int c = take();
     if (c < 0 || c == CtrlZ) {
       ended_ = true;

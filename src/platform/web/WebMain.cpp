@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "app/TForm1.h"
+#include "game/SavedGame.h"
 #include "platform/StdServices.h"
 #include "platform/raster/Glyphs.h"
 #include "platform/web/Browser.h"
 #include "platform/web/GlyphData.h"
+#include "platform/web/SavedGameStore.h"
 #include "platform/web/WebPlatform.h"
 
 using namespace zurvo;
@@ -37,6 +39,10 @@ int main() {
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+  // The browser has its turn between the start-up's steps (the program's start, the new game
+  // with its check of the word list, the first paint), so that none of them holds the page
+  // with the others.
+  web::yieldToBrowser();
 
   // A failed creation ends the program, as on the desktop: the page offers to start again.
   try {
@@ -48,16 +54,26 @@ int main() {
   }
   if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
+  web::yieldToBrowser();
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
   // program. Keys and clicks that come while a handler is busy go through the busy-time policy
   // (dropped, or kept after keepInput(); the kept ones come first, in order).
   const auto handlerReturned = [&] {
     input.policy().handlerReturned([&] { input.takeQueued(); }, [&] { return lifecycle.ending(); });
+    // The game as it stands after each handler; an ended one is not kept.
+    web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
     canvas.show();
   };
   input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });
+  // A game that an earlier page saved goes on from here, after the calibration; a saved game
+  // that is refused leaves the fresh one, which takes its place.
+  guarded("continueSavedGame", [&] {
+    const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
+    if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
+      std::printf("zurvo: %s; a new game starts\n", describe(problem));
+  });
   handlerReturned();
   while (!lifecycle.ending()) {
     web::setState("waiting");

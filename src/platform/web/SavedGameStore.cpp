@@ -1,0 +1,36 @@
+#include "platform/web/SavedGameStore.h"
+
+#include <emscripten.h>
+
+#include <vector>
+
+namespace zurvo::web {
+namespace {
+
+// clang-format off
+// The page reads the record once and hands out its UTF-8 bytes: first their number, then the
+// bytes themselves, so that a record another tab writes in between cannot cut this one.
+EM_JS(int, jsSavedGameBytes, (), {
+  ZurvoPage.savedGameText = ZurvoPage.savedGame();
+  return lengthBytesUTF8(ZurvoPage.savedGameText);
+});
+EM_JS(void, jsCopySavedGame, (char* out, int size), {
+  stringToUTF8(ZurvoPage.savedGameText, out, size);
+  delete ZurvoPage.savedGameText;
+});
+EM_JS(void, jsKeepGame, (const char* record), { ZurvoPage.keepGame(UTF8ToString(record)); });
+// clang-format on
+
+}  // namespace
+
+std::string savedGame() {
+  const int n = jsSavedGameBytes();
+  if (n <= 0) return {};
+  std::vector<char> bytes(static_cast<std::size_t>(n) + 1);
+  jsCopySavedGame(bytes.data(), n + 1);
+  return std::string(bytes.data(), static_cast<std::size_t>(n));
+}
+
+void keepGame(const std::string& record) { jsKeepGame(record.c_str()); }
+
+}  // namespace zurvo::web
