@@ -12,10 +12,33 @@
 #include "platform/web/Browser.h"
 #include "platform/web/GlyphData.h"
 #include "platform/web/WebPlatform.h"
+#include "screen/PlayerView.h"
 
 using namespace zurvo;
 
-namespace {}  // namespace
+namespace {
+
+// Hands the page what the player sees when it has changed: after each event, and while the
+// game is busy (its messages, the computer's move) with the picture's changes, at most every
+// 10 ms.
+class ViewPublisher {
+ public:
+  void publish(const GameState& s, bool now) {
+    const double t = web::nowMs();
+    if (!now && t < nextMs_) return;
+    nextMs_ = t + 10;
+    std::string json = screen::toJson(screen::playerView(s), screen::clickTargets(s));
+    if (json == last_) return;
+    last_ = std::move(json);
+    web::showView(last_.c_str());
+  }
+
+ private:
+  std::string last_;
+  double nextMs_ = 0;
+};
+
+}  // namespace
 
 int main() {
   auto glyphs = raster::decode(
@@ -32,6 +55,8 @@ int main() {
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+  ViewPublisher view;
+  canvas.afterShow([&] { view.publish(Form1.State, false); });
 
   // A failed creation ends the program, as on the desktop: the page offers to start again.
   try {
@@ -49,6 +74,7 @@ int main() {
   // the game asked to keep them (keepInput); the kept ones come first, in order.
   guarded("FormPaint", [&] { Form1.FormPaint(); });
   canvas.show();
+  view.publish(Form1.State, true);
   while (!lifecycle.ending()) {
     web::setState("waiting");
     const web::PageEvent e = web::nextEvent();
@@ -67,6 +93,7 @@ int main() {
     }
     web::handlerDone();
     canvas.show();
+    view.publish(Form1.State, true);
   }
   // Esc at rest closed the word list and asked for the end: no handler runs any more.
   web::setState("ended");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,13 @@ class WebCanvas : public raster::PictureCanvas {
   void present() override;
   // Keys and clicks that come from now until the running handler returns are kept for later.
   void keepInput() override;
-  // Sends what the drawing since the last call changed to the page's canvas.
+  // Sends what the drawing since the last call changed to the page's canvas, then runs the
+  // hook given here (when something changed).
   void show();
+  void afterShow(std::function<void()> hook) { afterShow_ = std::move(hook); }
 
  private:
+  std::function<void()> afterShow_;
   Pacer& pacer_;
   std::vector<std::uint8_t> rgba_;
   double nextYieldMs_ = 0;
