@@ -33,7 +33,7 @@ emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn
 
-cp "$src/web/index.html" "$src/web/zurvo-page.js" "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" \
+cp "$src/web/index.html" "$src/web/zurvo-page.js" "$src/web/zurvo-access.js" "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" \
   "$src/data/ZURVOD.TXT" "$site/"
 # The licences of what the site carries: the glyphs are drawn from the font, the word list is
 # the project's.
@@ -60,11 +60,11 @@ cp "$src/web/manifest.webmanifest" "$site/"
 
 # The service worker keeps every file of one version of the site in a cache named after that
 # version: a digest of the files themselves, so any change makes a new cache.
-files="index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest icon-192.png icon-512.png"
+files="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest icon-192.png icon-512.png"
 version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
 sed -e "s/@VERSION@/$version/" "$src/web/sw.js" >"$site/sw.js"
 
-for f in index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt sw.js \
+for f in index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt sw.js \
   manifest.webmanifest; do
   gzip -9 -n -c "$site/$f" >"$site/$f.gz"
 done

@@ -5,7 +5,7 @@
 
 const Version = '@VERSION@';
 const Cache = 'zurvo-' + Version;
-const Files = ['./', 'index.html', 'zurvo-page.js', 'zurvo.js', 'zurvo.wasm', 'ZURVOD.TXT',
+const Files = ['./', 'index.html', 'zurvo-page.js', 'zurvo-access.js', 'zurvo.js', 'zurvo.wasm', 'ZURVOD.TXT',
                'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', (event) => {

@@ -38,8 +38,11 @@
     const ratio = window.devicePixelRatio || 1;
     const viewW = document.documentElement.clientWidth || window.innerWidth;
     const viewH = document.documentElement.clientHeight || window.innerHeight;
+    // The touch pad (zurvo-access.js) takes its place first: in `below`, or at the right.
+    const sideW = window.ZurvoAccess ? ZurvoAccess.layout(viewW, viewH) : 0;
+    below.style.right = sideW + 'px';
     const belowH = below.offsetHeight;
-    const scale = Math.max(0.1, Math.min(viewW / Width, (viewH - belowH) / Height));
+    const scale = Math.max(0.1, Math.min((viewW - sideW) / Width, (viewH - belowH) / Height));
     factor = chooseFactor(scale, ratio);
     whole = Number.isInteger(factor);
     const w = Math.round(Width * factor), h = Math.round(Height * factor);
@@ -48,7 +51,7 @@
       canvas.height = h;
     }
     // Placed on whole device pixels, so the browser shows the backing store as it is.
-    const left = Math.max(0, Math.floor((viewW * ratio - w) / 2)) / ratio;
+    const left = Math.max(0, Math.floor(((viewW - sideW) * ratio - w) / 2)) / ratio;
     const top = Math.max(0, Math.floor((viewH * ratio - h - belowH * ratio) / 2)) / ratio;
     canvas.style.width = w / ratio + 'px';
     canvas.style.height = h / ratio + 'px';
@@ -219,7 +222,18 @@
   }
 
   // --- input -------------------------------------------------------------------------------
+  // The game takes keys while it has the focus: the canvas, the board's grid or nothing in
+  // particular. On the page's game buttons Enter and Space press the button and the other keys
+  // still reach the game; links, the help and the rest keep their keys.
+  function gameTakes(e) {
+    const el = document.activeElement;
+    if (!el || el === document.body || el === canvas || el.closest('[data-game-keys]'))
+      return true;
+    return !!el.closest('#pad') && e.key !== 'Enter' && e.key !== ' ' && e.code !== 'Space';
+  }
+
   function onKeyDown(e) {
+    if (!gameTakes(e)) return;
     startAudio();
     if (state === 'ended') return;
     const vk = virtualKey(e);
@@ -273,6 +287,15 @@
   };
 
   window.ZurvoPage = {
+    // A click on pixel (x, y) of the picture from the page's own targets (zurvo-access.js).
+    click(x, y) {
+      startAudio();
+      push(MouseDown | x << 4 | y << 15);
+    },
+    // What the player sees, as JSON, after a drawing that changed it.
+    view(json) {
+      if (window.ZurvoAccess) ZurvoAccess.show(json);
+    },
     putPixels(rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
       pictureContext.putImageData(image, x, y);
