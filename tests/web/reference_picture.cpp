@@ -12,9 +12,9 @@
 
 #include "Fakes.h"
 #include "app/TForm1.h"
-#include "screen/Messages.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "screen/Messages.h"
 
 using namespace zurvo;
 
