@@ -33,8 +33,8 @@ emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn
 
-cp "$src/web/index.html" "$src/web/zurvo-page.js" "$src/web/zurvo-access.js" "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" \
-  "$src/data/ZURVOD.TXT" "$site/"
+cp "$src/web/index.html" "$src/web/zurvo-page.js" "$src/web/zurvo-access.js" "$build/wasm/zurvo.js" \
+  "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
 # The licences of what the site carries: the glyphs are drawn from the font, the word list is
 # the project's.
 {
@@ -58,14 +58,31 @@ cp "$build/icons/hicolor/192x192/apps/zurvo.png" "$site/icon-192.png"
 cp "$build/icons/hicolor/512x512/apps/zurvo.png" "$site/icon-512.png"
 cp "$src/web/manifest.webmanifest" "$site/"
 
-# The service worker keeps every file of one version of the site in a cache named after that
-# version: a digest of the files themselves, so any change makes a new cache.
-files="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest icon-192.png icon-512.png"
-version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
-sed -e "s/@VERSION@/$version/" "$src/web/sw.js" >"$site/sw.js"
+# The files the offline copy keeps: the one list of them. The service worker is generated with
+# each file's SHA-256 (it takes a version only when every file it fetched matches) and the
+# version's name, a digest of those and of the worker itself, so any change makes a new cache.
+kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
+  icon-192.png icon-512.png"
+(cd "$site" && sha256sum $kept) >"$build/kept.sha256"
+version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)
+awk -v version="$version" -v list="$build/kept.sha256" '
+  /@FILES@/ {
+    print "const Files = {"
+    n = 0
+    while ((getline line < list) > 0) {
+      split(line, f, " ")
+      sub(/^\*/, "", f[2])
+      if (n++) print ","
+      printf "  \"%s\": \"%s\"", f[2], f[1]
+    }
+    print "\n};"
+    next
+  }
+  { gsub(/@VERSION@/, version); print }' "$src/web/sw.js" >"$site/sw.js"
 
-for f in index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT LICENSES.txt sw.js \
-  manifest.webmanifest; do
+# A gzip copy beside each text file.
+for f in $kept LICENSES.txt sw.js; do
+  case $f in *.png) continue ;; esac
   gzip -9 -n -c "$site/$f" >"$site/$f.gz"
 done
 # The check that exceptions work in this build, for the tests, and the heaviest turn, for the

@@ -1,6 +1,7 @@
 // Chromium headless on the web edition, for the tests and the benchmark: a local server for the
 // site, a fresh browser profile, and reading the game's canvas and state.
-import { mkdtempSync, rmSync } from 'node:fs';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -38,6 +39,28 @@ export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// A copy of the built site in `dir` with some of its files replaced (name → content), made as
+// the build makes a version: without the replaced files' gzip copies, and with the service
+// worker's digests and version name written again for the files now there. With `dir` the
+// site itself, the site's next version in place.
+export function siteCopy(site, dir, changes = {}) {
+  if (dir !== site) cpSync(site, dir, { recursive: true });
+  for (const [name, content] of Object.entries(changes)) {
+    rmSync(join(dir, name + '.gz'), { force: true });
+    writeFileSync(join(dir, name), content);
+  }
+  const sha256 = (data) => createHash('sha256').update(data).digest('hex');
+  const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+  const files = JSON.parse(worker.match(/const Files = (\{[^}]*\});/)[1]);
+  for (const name of Object.keys(files)) files[name] = sha256(readFileSync(join(dir, name)));
+  const list = JSON.stringify(files, null, 2);
+  rmSync(join(dir, 'sw.js.gz'), { force: true });
+  writeFileSync(join(dir, 'sw.js'), worker
+    .replace(/const Files = \{[^}]*\};/, `const Files = ${list};`)
+    .replace(/const Version = '[^']*'/, `const Version = '${sha256(list + worker).slice(0, 16)}'`));
+  return dir;
 }
 
 // The window of the tests: as wide as the picture, so the page shows it at scale 1.

@@ -10,14 +10,14 @@
 // line 2241, where the computer never looks; so every move is known in advance.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
   CharW, DesktopViewport, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser,
-  picture, same, waitForState,
+  picture, same, siteCopy, waitForState,
 } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -204,8 +204,8 @@ const StartBoard = [Empty, Empty, 'КОШКА', Empty, Empty];
 
 // --- the tests ------------------------------------------------------------------------------
 
-async function withGame(routes, body, viewport = DesktopViewport) {
-  const browse = await openBrowser({ site, routes });
+async function withGame(routes, body, viewport = DesktopViewport, root = site) {
+  const browse = await openBrowser({ site: root, routes });
   try {
     const page = await openGame(browse, '', viewport);
     await waitForState(page, 'waiting', 60000);
@@ -216,6 +216,11 @@ async function withGame(routes, body, viewport = DesktopViewport) {
 }
 
 const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList() });
+
+// A copy of the site with the scripted word list in it, for the offline copy, which keeps only
+// the files the build made digests for.
+const scriptedSite = (wordList) =>
+  siteCopy(site, mkdtempSync(join(temp, 'site-')), { 'ZURVOD.TXT': readFileSync(wordList) });
 
 const Phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -642,27 +647,26 @@ const tests = {
 
   // After a first visit the game starts with the network switched off.
   async offline() {
-    const routes = scripted();
-    await withGame(routes, async (page) => {
+    const wordList = scriptedWordList();
+    await withGame({}, async (page) => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                  { timeout: 60000 });
       await page.setOfflineMode(true);
       await page.reload();
       await waitForState(page, 'waiting', 60000);
-      assertSamePicture(await picture(page), desktopStartPicture(routes['/ZURVOD.TXT']),
+      assertSamePicture(await picture(page), desktopStartPicture(wordList),
                         'the start screen offline');
       const failed = await page.evaluate(() => fetch('index.html?fresh').then(() => 'cached',
                                                                                () => 'failed'));
       assert.equal(failed, 'cached', 'the page is kept whatever its query');
-    });
+    }, DesktopViewport, scriptedSite(wordList));
   },
 
   // A new version of the site replaces the offline copy whole: the page opened afresh is the
   // new one, and only the new version's cache is left.
   async new_version() {
-    const copy = join(temp, 'site');
-    cpSync(site, copy, { recursive: true });
-    const browse = await openBrowser({ site: copy, routes: scripted() });
+    const copy = scriptedSite(scriptedWordList());
+    const browse = await openBrowser({ site: copy });
     try {
       const page = await openGame(browse);
       await waitForState(page, 'waiting', 60000);
@@ -671,18 +675,16 @@ const tests = {
       const cachesOf = () => page.evaluate(() => caches.keys());
       const [oldCache] = await cachesOf();
       // The next version: a changed page, and the service worker with its new version name.
-      for (const f of ['index.html', 'index.html.gz']) rmSync(join(copy, f));
-      writeFileSync(join(copy, 'index.html'), readFileSync(join(site, 'index.html'), 'utf8')
-        .replace('<body', '<!-- the next version -->\n<body'));
-      for (const f of ['sw.js', 'sw.js.gz']) rmSync(join(copy, f));
-      writeFileSync(join(copy, 'sw.js'), readFileSync(join(site, 'sw.js'), 'utf8')
-        .replace(/const Version = '([^']*)'/, "const Version = '$1-next'"));
+      siteCopy(copy, copy, { 'index.html': readFileSync(join(site, 'index.html'), 'utf8')
+        .replace('<body', '<!-- the next version -->\n<body') });
       await page.reload();
       await page.waitForFunction(
         () => document.documentElement.innerHTML.includes('the next version'),
         { timeout: 60000, polling: 100 });
       await waitForState(page, 'waiting', 60000);
-      assert.deepEqual(await cachesOf(), [oldCache + '-next'], 'only the new version is kept');
+      const kept = await cachesOf();
+      assert.equal(kept.length, 1, 'only the new version is kept');
+      assert.notEqual(kept[0], oldCache, 'only the new version is kept');
       await page.setOfflineMode(true);
       await page.reload();
       await waitForState(page, 'waiting', 60000);
@@ -695,7 +697,7 @@ const tests = {
 
   // The page can be installed: the manifest has what the browser needs, and Chromium agrees.
   async installable() {
-    await withGame(scripted(), async (page) => {
+    await withGame({}, async (page) => {
       const manifest = await page.evaluate(() =>
         fetch(document.querySelector('link[rel=manifest]').href).then((r) => r.text()));
       const m = JSON.parse(manifest);
