@@ -1,8 +1,9 @@
-# The commands of the README: `make run`, `make test`, `make soak`, `make fuzz`, `make package`,
-# `make web` and `make web-run`. Each installs only the Debian packages that are missing (through
-# sudo when not root), then configures and builds: in build/, `make run` only the game, the others
-# everything they need (tests, the sanitized random player, the fuzz targets where clang's
-# sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
+# The commands of the README: `make run`, `make test`, `make check`, `make soak`, `make fuzz`,
+# `make package`, `make web` and `make web-run`. Each installs only the Debian packages that are
+# missing (through sudo when not root), then configures and builds: in build/, `make run` only the
+# game, `make check` the quick tier of the tests, the others everything they need (tests, the
+# sanitized random player, the fuzz targets where clang's sanitizer runtime is installed, the
+# tools); `make web` the web edition in build-web/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -11,10 +12,13 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # What building and running the game needs (zlib for the icon tool, which the configuration finds).
 RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
-# What the test suite needs on top (the web edition's tests run it in Chromium, driven from node).
-TEST_PACKAGES := libgtest-dev python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
+# What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
+CHECK_PACKAGES := libgtest-dev clang-format
+# What the whole test suite needs on top (the web edition's tests run it in Chromium, driven from
+# node).
+TEST_PACKAGES := $(CHECK_PACKAGES) python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  clang-format emscripten chromium
+  emscripten chromium
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
@@ -44,11 +48,14 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test soak fuzz bench bench-web package build configure deps test-deps bench-deps \
+.PHONY: run test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
   package-deps clean web web-run web-deps
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
+
+check-deps: deps
+	$(call install_missing,$(CHECK_PACKAGES))
 
 test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))
@@ -78,6 +85,15 @@ run: configure
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The quick tier: the test groups (CTest labels) that need no X server, browser, packaging,
+# fuzzing or random player, built and run on their own. tests/CMakeLists.txt lists their
+# programs in the target zurvo_quick_tests.
+QUICK_LABELS := unit|platform|tool|format
+check: check-deps configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo_quick_tests
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -L '^($(QUICK_LABELS))$$'
+
 
 # Many random games through the sanitized random player on all cores, with one summary; the
 # output of failing runs goes to $(BUILD_DIR)/soak.log. `make soak GAMES=100000`.
@@ -116,8 +132,9 @@ web-run: web
 bench-web: web test-deps bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
-	tests/web/setup.sh
-	node bench/web.mjs $(WEB_DIR)/site $(BUILD_DIR)-bench
+	tests/web/setup.sh $(BUILD_DIR)/node-packages
+	ZURVO_NODE_PACKAGES=$(abspath $(BUILD_DIR))/node-packages node bench/web.mjs $(WEB_DIR)/site \
+	  $(BUILD_DIR)-bench
 
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build

@@ -89,10 +89,8 @@ int main() {
     Text start;
     for (int i = 0; i < 1000 + 137 * static_cast<int>(g); ++i) list.readLine(start);
     Position p;
-    p.board.setRow(1, "eeeeeee");
-    for (int r = 2; r <= 6; ++r) p.board.setRow(r, "e     e");
-    p.board.setRow(7, "eeeeeee");
-    p.board.setRow(4, EdgeCell + start + EdgeCell);
+    p.board = emptyBoard();
+    p.board.setRow(MiddleRow, EdgeCell + start + EdgeCell);
     p.played = {start};
     SeededRandom random(g + 1);
     for (;;) {
@@ -111,8 +109,8 @@ int main() {
       }
       p.played.push_back(word);
       bool full = true;
-      for (int r = 2; r <= 6; ++r)
-        for (int c = 2; c <= 6; ++c) full = full && p.board.at(r, c) != EmptyCell;
+      for (int r = FieldFirst; r <= FieldLast; ++r)
+        for (int c = FieldFirst; c <= FieldLast; ++c) full = full && p.board.at(r, c) != EmptyCell;
       if (full) break;
     }
   }

@@ -99,11 +99,8 @@ std::vector<Position> selfPlay(TextFile& list, int startLine, unsigned seed) {
   list.reset();
   Text start;
   for (int i = 0; i < startLine; ++i) list.readLine(start);
-  BoardGrid board;
-  board.setRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) board.setRow(r, "e     e");
-  board.setRow(7, "eeeeeee");
-  board.setRow(4, EdgeCell + start + EdgeCell);
+  BoardGrid board = emptyBoard();
+  board.setRow(MiddleRow, EdgeCell + start + EdgeCell);
   std::vector<Text> played{start};
   std::vector<Position> game;
   SeededRandom random(seed);
@@ -114,8 +111,8 @@ std::vector<Position> selfPlay(TextFile& list, int startLine, unsigned seed) {
     placeWord(board, turn.word, turn.path);
     played.push_back(turn.word);
     bool full = true;
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c) full = full && board.at(r, c) != EmptyCell;
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c) full = full && board.at(r, c) != EmptyCell;
     if (full) break;
   }
   return game;

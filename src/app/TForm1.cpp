@@ -1,5 +1,7 @@
 #include "app/TForm1.h"
 
+#include "screen/Layout.h"
+
 namespace zurvo {
 
 // The one error policy of the game. An event is applied whole or not at all: when its work
@@ -46,8 +48,8 @@ void TForm1::FormCreate() {
     // The font (fixed pitch, Cyrillic) is the canvas's own; creation sets its colours.
     canvas().setFontColor(colors::White);
     canvas().setBrushColor(colors::Navy);
-    State.BoardRowOffset = -1;
-    State.BoardColOffset = 3;
+    State.BoardRowOffset = layout::BoardRowOffset;
+    State.BoardColOffset = layout::BoardColOffset;
     State.Level = "5";
     zur39();
   });

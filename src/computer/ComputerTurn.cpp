@@ -4,16 +4,16 @@
 // turn draws its progress line and keeps the result in the game state, and zur000 plays the move.
 #include "app/TForm1.h"
 #include "computer/Search.h"
+#include "screen/Layout.h"
 #include "screen/Messages.h"
-#include "screen/ProgressLine.h"
 
 namespace zurvo {
 
 namespace {
 
 bool fieldFull(const GameState& s) {
-  for (int row = 2; row <= 6; ++row)
-    for (int col = 2; col <= 6; ++col)
+  for (int row = FieldFirst; row <= FieldLast; ++row)
+    for (int col = FieldFirst; col <= FieldLast; ++col)
       if (s.Board.at(row, col) == EmptyCell) return false;
   return true;
 }
@@ -28,10 +28,10 @@ class TurnProgress : public SearchWatcher {
     form_.State.SearchLength = static_cast<std::uint8_t>(length);
     form_.clearProgressLine();
   }
-  void cellVisited(int k) override { drawMarks(progress::FirstMarkX, k); }
+  void cellVisited(int k) override { drawMarks(layout::ProgressFirstMarkX, k); }
   bool stopRequested() override { return form_.lifecycle().ending(); }
   void passEnds(int, const PassResult&) override {
-    drawMarks(progress::LineX, progress::LineMarks);
+    drawMarks(layout::ProgressLineX, layout::ProgressLineMarks);
   }
 
  private:
@@ -39,7 +39,8 @@ class TurnProgress : public SearchWatcher {
     Canvas& canvas = form_.canvas();
     canvas.setFontColor(colors::Red);
     canvas.setBrushColor(colors::Green);
-    canvas.textOut(x, progress::Y, Text(static_cast<std::size_t>(marks), progress::Mark));
+    canvas.textOut(x, layout::ProgressY,
+                   Text(static_cast<std::size_t>(marks), layout::ProgressMark));
     canvas.setFontColor(colors::White);
     canvas.setBrushColor(colors::Navy);
     canvas.present();

@@ -62,9 +62,9 @@ unsigned char pictureAt(const SearchLists& l, int row, int col) {
   return static_cast<unsigned char>(line[static_cast<std::size_t>(col - 1)]);
 }
 
-// The board byte at (row, col); a cell outside the 7 × 7 board reads as the edge.
+// The board byte at (row, col); a cell outside the board reads as the edge.
 char boardAt(const BoardGrid& board, int row, int col) {
-  if (row < 1 || row > 7 || col < 1 || col > 7) return EdgeCell;
+  if (row < 1 || row > BoardSize || col < 1 || col > BoardSize) return EdgeCell;
   return board.at(row, col);
 }
 

@@ -17,6 +17,7 @@
 
 #include "computer/Search.h"
 #include "game/WordList.h"
+#include "game/WordListLayout.h"
 
 namespace zurvo {
 
@@ -28,13 +29,13 @@ constexpr char DeletionLetter = 'd';
 // What differs between the four members of a step family.
 struct LengthRules {
   int length;
-  int lineLimit;  // the scan stops once it has read more lines than this
+  int lastLine;  // the scan stops after reading this line (the word list's line contract)
 };
 
-constexpr LengthRules Two{2, 120};
-constexpr LengthRules Three{3, 300};
-constexpr LengthRules Four{4, 1000};
-constexpr LengthRules Five{5, 2240};
+constexpr LengthRules Two{2, TwoLetterLastLine};
+constexpr LengthRules Three{3, ThreeLetterLastLine};
+constexpr LengthRules Four{4, FourLetterLastLine};
+constexpr LengthRules Five{5, FiveLetterLastLine};
 
 Text deletionMarker(const LengthRules& r) {
   return Text(static_cast<std::size_t>(r.length), DeletionLetter);
@@ -272,7 +273,7 @@ int match(SearchLists& l, const LengthRules& r, TextFile& file) {
         l.CandidatePaths[l.CandidateCount] = l.PathList[i];
       });
     }
-    if (++lines > r.lineLimit) break;
+    if (++lines >= r.lastLine) break;
   }
   return lines;
 }

@@ -65,8 +65,8 @@ PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
   SearchLists lists;
   w.passStarts(length);
   int k = 0;
-  for (int row = 2; row <= 6; ++row) {
-    for (int col = 2; col <= 6; ++col) {
+  for (int row = FieldFirst; row <= FieldLast; ++row) {
+    for (int col = FieldFirst; col <= FieldLast; ++col) {
       ++k;
       w.cellVisited(k);
       if (w.stopRequested()) {

@@ -20,26 +20,52 @@ inline constexpr int PatternCapacity = 2 * 152;
 inline constexpr char EmptyCell = ' ';
 inline constexpr char EdgeCell = 'e';
 
-// 7 × 7 cells, rows and columns 1..7; rows and columns 1 and 7 are the edge, 2..6 the field.
+// The board's rows and columns are numbered 1..BoardSize; the outermost ones are the edge, the
+// rest the field, rows and columns FieldFirst..FieldLast. A new game's start word goes into
+// the field's middle row.
+inline constexpr int FieldSize = 5;
+inline constexpr int FieldFirst = 2;
+inline constexpr int FieldLast = FieldFirst + FieldSize - 1;
+inline constexpr int BoardSize = FieldSize + 2;
+inline constexpr int MiddleRow = FieldFirst + FieldSize / 2;
+
+// Whether (row, col) is a field cell.
+inline constexpr bool inField(int row, int col) {
+  return row >= FieldFirst && row <= FieldLast && col >= FieldFirst && col <= FieldLast;
+}
+
+// BoardSize × BoardSize cells, rows and columns 1..BoardSize.
 class BoardGrid {
  public:
   char& at(int row, int col) { return rows_[index(row)][index(col)]; }
   char at(int row, int col) const { return rows_[index(row)][index(col)]; }
-  // Assigns a whole row from its first column: at most 7 characters of `text` are written,
-  // the columns beyond them keep what they held.
+  // Assigns a whole row from its first column: at most BoardSize characters of `text` are
+  // written, the columns beyond them keep what they held.
   void setRow(int row, const Text& text) {
-    for (std::size_t i = 0; i < text.size() && i < 7; ++i) rows_[index(row)][i] = text[i];
+    for (std::size_t i = 0; i < text.size() && i < Size; ++i) rows_[index(row)][i] = text[i];
   }
-  Text row(int row) const { return Text(rows_[index(row)].data(), 7); }
+  Text row(int row) const { return Text(rows_[index(row)].data(), Size); }
   friend bool operator==(const BoardGrid&, const BoardGrid&) = default;
 
  private:
+  static constexpr std::size_t Size = BoardSize;
   static std::size_t index(int i) {
-    if (i < 1 || i > 7) throw std::out_of_range("board cell outside rows and columns 1..7");
+    if (i < 1 || i > BoardSize) throw std::out_of_range("board cell outside rows and columns 1..7");
     return static_cast<std::size_t>(i - 1);
   }
-  std::array<std::array<char, 7>, 7> rows_{};
+  std::array<std::array<char, Size>, Size> rows_{};
 };
+
+// A board with the edge all round and an empty field.
+inline BoardGrid emptyBoard() {
+  BoardGrid board;
+  const Text edgeRow(BoardSize, EdgeCell);
+  const Text fieldRow = EdgeCell + Text(FieldSize, EmptyCell) + EdgeCell;
+  board.setRow(1, edgeRow);
+  for (int r = FieldFirst; r <= FieldLast; ++r) board.setRow(r, fieldRow);
+  board.setRow(BoardSize, edgeRow);
+  return board;
+}
 
 // The game's letters: the 32 capitals А..Я of Windows-1251 (0xC0..0xDF); Ё is none of them.
 inline bool isCapital(char c) {

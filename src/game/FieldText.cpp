@@ -7,8 +7,10 @@
 namespace zurvo {
 
 namespace {
-constexpr std::size_t FieldSize = 5;
-}
+// The text has as many lines as the field has rows, each as many characters as it has columns.
+constexpr std::size_t Side = FieldSize;
+const std::string SideText = std::to_string(FieldSize);
+}  // namespace
 
 std::string escapedForMessage(std::string_view text) {
   std::string out;
@@ -42,15 +44,13 @@ std::vector<std::string_view> textLines(std::string_view text) {
 }
 
 std::optional<BoardGrid> fieldFromText(std::span<const std::string_view> rows, std::string& error) {
-  if (rows.size() != FieldSize) {
-    error = "expected 5 lines of 5 characters, got " + std::to_string(rows.size()) +
-            (rows.size() == 1 ? " line" : " lines");
+  if (rows.size() != Side) {
+    error = "expected " + SideText + " lines of " + SideText + " characters, got " +
+            std::to_string(rows.size()) + (rows.size() == 1 ? " line" : " lines");
     return std::nullopt;
   }
-  BoardGrid board;
-  board.setRow(1, "eeeeeee");
-  board.setRow(7, "eeeeeee");
-  for (std::size_t r = 0; r < FieldSize; ++r) {
+  BoardGrid board = emptyBoard();
+  for (std::size_t r = 0; r < Side; ++r) {
     const std::string_view line = rows[r];
     const std::string where = "line " + std::to_string(r + 1);
     Text cells;
@@ -72,11 +72,12 @@ std::optional<BoardGrid> fieldFromText(std::span<const std::string_view> rows, s
         return std::nullopt;
       }
     }
-    if (cells.size() != FieldSize) {
-      error = where + " has " + std::to_string(cells.size()) + " characters, 5 expected";
+    if (cells.size() != Side) {
+      error =
+          where + " has " + std::to_string(cells.size()) + " characters, " + SideText + " expected";
       return std::nullopt;
     }
-    board.setRow(static_cast<int>(r) + 2, EdgeCell + cells + EdgeCell);
+    board.setRow(static_cast<int>(r) + FieldFirst, EdgeCell + cells + EdgeCell);
   }
   return board;
 }

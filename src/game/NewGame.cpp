@@ -9,21 +9,19 @@ namespace zurvo {
 
 void TForm1::zur39() {
   GameState& s = State;
-  s.Board.setRow(1, "eeeeeee");
-  for (int r = 2; r <= 6; ++r) s.Board.setRow(r, "e     e");
-  s.Board.setRow(7, "eeeeeee");
+  s.Board = emptyBoard();
 
   drawMessageLines();
 
   random().reseedFromClock();
-  const int n = static_cast<int>(std::trunc(random().next() * 1000 + 1000));
+  const int n = static_cast<int>(std::trunc(random().next() * StartWordCount + FirstStartLine));
 
   s.WordListFile.bind(WordListName);
   s.WordListReport = checkWordList(s.WordListFile);
-  // Only a five-letter word goes into row 4, so the edge stays the edge; any other line leaves
-  // the field empty (and the report says what is wrong with the list).
+  // Only a five-letter word goes into the middle row, so the edge stays the edge; any other
+  // line leaves the field empty (and the report says what is wrong with the list).
   s.WordListLine = startWordOnLine(s.WordListFile, n);
-  if (!s.WordListLine.empty()) s.Board.setRow(4, EdgeCell + s.WordListLine + EdgeCell);
+  if (!s.WordListLine.empty()) s.Board.setRow(MiddleRow, EdgeCell + s.WordListLine + EdgeCell);
   s.StartWord = s.WordListLine;
 
   s.PlayerWords.fill("");
@@ -52,8 +50,8 @@ void TForm1::zur39() {
   s.TracedCount = 0;
   s.PlacedRow = 0;
   s.PlacedCol = 0;
-  s.CursorRow = 2;
-  s.CursorCol = 2;
+  s.CursorRow = FieldFirst;
+  s.CursorCol = FieldFirst;
   s.MarkedLetter.clear();
   s.MarkedLetterRow = 0;
   s.MarkedLetterCol = 0;

@@ -89,7 +89,8 @@ std::string describe(const WordListCheck& check) {
              std::to_string(FirstStartLine) + " it needs for a start word";
     case Problem::NoStartWord:
       return list + ": line " + std::to_string(check.badLine) +
-             " is not a five-letter word, but the start words stand on lines 1000 to 1999";
+             " is not a five-letter word, but the start words stand on lines " +
+             std::to_string(FirstStartLine) + " to " + std::to_string(LastStartLine);
     case Problem::LinesNoWord:
       return list + ": " + std::to_string(check.noWordLines) +
              " lines are not words of the capitals А..Я; they are left out";

@@ -7,6 +7,7 @@
 #include "game/Board.h"
 #include "game/Text.h"
 #include "game/TextFile.h"
+#include "game/WordListLayout.h"
 
 namespace zurvo {
 
@@ -21,11 +22,6 @@ inline bool isWord(std::string_view line) {
     if (!isCapital(c)) return false;
   return true;
 }
-
-// The lines where the start words stand, and the length of a start word.
-inline constexpr int FirstStartLine = 1000;
-inline constexpr int LastStartLine = 1999;
-inline constexpr std::size_t StartWordLength = 5;
 
 // What is wrong with the word list, if anything, found by reading it once from its first line.
 struct WordListCheck {

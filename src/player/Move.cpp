@@ -16,7 +16,7 @@ void resetMove(GameState& s) {
 
 void erasePlacedLetter(GameState& s) {
   // Outside a move there is no placed cell (0, 0), and nothing to take back.
-  if (s.PlacedRow < 2 || s.PlacedRow > 6 || s.PlacedCol < 2 || s.PlacedCol > 6) return;
+  if (!inField(s.PlacedRow, s.PlacedCol)) return;
   s.Board.at(s.PlacedRow, s.PlacedCol) = EmptyCell;
 }
 

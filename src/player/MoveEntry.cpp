@@ -28,10 +28,10 @@ void runComputerTurn(TForm1& form) {
 
 // The cursor keys; at the field's edge a key does nothing, the cursor never wraps.
 void moveCursor(GameState& s) {
-  if (s.Command == CmdRight && s.CursorCol < 6) ++s.CursorCol;
-  if (s.Command == CmdUp && s.CursorRow > 2) --s.CursorRow;
-  if (s.Command == CmdLeft && s.CursorCol > 2) --s.CursorCol;
-  if (s.Command == CmdDown && s.CursorRow < 6) ++s.CursorRow;
+  if (s.Command == CmdRight && s.CursorCol < FieldLast) ++s.CursorCol;
+  if (s.Command == CmdUp && s.CursorRow > FieldFirst) --s.CursorRow;
+  if (s.Command == CmdLeft && s.CursorCol > FieldFirst) --s.CursorCol;
+  if (s.Command == CmdDown && s.CursorRow < FieldLast) ++s.CursorRow;
 }
 
 // The typed letter goes into the cursor cell if that cell may take it; the tracing starts.

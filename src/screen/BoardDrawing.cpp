@@ -38,9 +38,10 @@ void drawCursor(TForm1& f) {
   drawAtCell(f, s.CursorRow, s.CursorCol, s.Board.at(s.CursorRow, s.CursorCol));
 }
 
-// The words one text row apart, the first in row 2.
+// The words one text row apart, the first one row below the header.
 void drawWordColumn(Canvas& c, const Slots<Text, MaxWordsPerSide>& words, int x) {
-  for (int i = 1; i <= words.used(); ++i) c.textOut(x, LineHeight * (i + 1), words[i]);
+  for (int i = 1; i <= words.used(); ++i)
+    c.textOut(x, layout::WordsHeaderY + LineHeight * i, words[i]);
 }
 
 }  // namespace
@@ -51,16 +52,18 @@ void TForm1::zur40() {
 
   c.setFontColor(colors::Yellow);
   c.setBrushColor(colors::Navy);
-  c.textOut(242, 22, "Игрок      Компик"_w);
+  c.textOut(layout::WordsHeaderX, layout::WordsHeaderY, "Игрок      Компик"_w);
   c.setFontColor(colors::White);
 
-  drawWordColumn(c, s.PlayerWords, 242);
-  drawWordColumn(c, s.ComputerWords, 363);
+  drawWordColumn(c, s.PlayerWords, layout::PlayerWordsX);
+  drawWordColumn(c, s.ComputerWords, layout::ComputerWordsX);
 
+  // The field row by row, each as one text from its first field column.
   c.setFontColor(colors::White);
   c.setBrushColor(colors::Teal);
-  for (int r = 2; r <= 6; ++r)
-    c.textOut(screen::boardX(s, 2), screen::boardY(s, r), s.Board.row(r).substr(1, 5));
+  for (int r = FieldFirst; r <= FieldLast; ++r)
+    c.textOut(screen::boardX(s, FieldFirst), screen::boardY(s, r),
+              s.Board.row(r).substr(FieldFirst - 1, FieldSize));
 
   if (s.MoveStage == 1) {
     c.setFontColor(colors::Yellow);
@@ -99,7 +102,7 @@ void TForm1::zur40() {
   c.setFontColor(colors::White);
   c.setBrushColor(colors::Navy);
   drawMessageLines();
-  c.textOut(108, 529, "Version " + Text(ProgramVersion) + " ");
+  c.textOut(layout::VersionX, layout::VersionY, "Version " + Text(ProgramVersion) + " ");
 }
 
 }  // namespace zurvo

@@ -14,14 +14,14 @@ namespace zurvo::screen {
 inline int boardX(const GameState& s, int col) { return (s.BoardColOffset + col) * CharWidth; }
 inline int boardY(const GameState& s, int row) { return (s.BoardRowOffset + row) * LineHeight; }
 
-// The field cell (rows and columns 2..6) whose character cell holds pixel (x, y), if any.
+// The field cell whose character cell holds pixel (x, y), if any.
 struct FieldCell {
   int row = 0, col = 0;
 };
 inline std::optional<FieldCell> fieldCellAt(const GameState& s, int x, int y) {
   const int row = y / LineHeight - s.BoardRowOffset;
   const int col = x / CharWidth - s.BoardColOffset;
-  if (row < 2 || row > 6 || col < 2 || col > 6) return std::nullopt;
+  if (!inField(row, col)) return std::nullopt;
   return FieldCell{row, col};
 }
 

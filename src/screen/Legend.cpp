@@ -12,11 +12,11 @@ namespace {
 
 // 0xA6, the broken bar of Windows-1251, draws the vertical sides of boxes and keys.
 const Text& frameSide() {
-  static const Text line = "¦"_w + Text(28, ' ') + "¦"_w;
+  static const Text line = "¦"_w + Text(layout::PanelFrameInside, ' ') + "¦"_w;
   return line;
 }
 const Text& frameEdge() {
-  static const Text line = " " + Text(28, '-') + " ";
+  static const Text line = " " + Text(layout::PanelFrameInside, '-') + " ";
   return line;
 }
 
@@ -24,9 +24,12 @@ const Text& frameEdge() {
 Text alphabetRow(int row) {
   const Text bar = "¦"_w;
   Text line;
-  for (int k = 0; k < 8; ++k) line += bar + static_cast<char>(0xC0 + 8 * row + k);
+  for (int k = 0; k < layout::AlphabetRowLetters; ++k)
+    line += bar + static_cast<char>(0xC0 + layout::AlphabetRowLetters * row + k);
   return line + bar;
 }
+
+void underline(Canvas& c, const layout::Underline& u) { c.line(u.x1, u.y, u.x2, u.y); }
 
 // A closed polygon through the given points, in the pen colour.
 void polygon(Canvas& c, std::initializer_list<std::pair<int, int>> points) {
@@ -58,9 +61,8 @@ void TForm1::zur42() {
   legendLine(3, "¦^Sound ¦^Level "_w + s.Level + " ¦"_w);
   legendLine(4, " ------- --------- ");
 
-  // The "^" of "^Sound", one character on.
   c.setFontColor(s.SoundOn ? colors::Lime : colors::Red);
-  c.textOut(LegendTextX + CharWidth, LegendTextY + LineHeight * 3, "^");
+  c.textOut(SoundMarkX, SoundMarkY, "^");
   c.setFontColor(colors::White);
 
   for (int row = 0; row < AlphabetRows; ++row)
@@ -77,19 +79,23 @@ void TForm1::zur42() {
   c.line(EscSpaceDivider, LegendMiddle, EscSpaceDivider, LegendTop);
   c.line(SoundLevelDivider, LegendMiddle, SoundLevelDivider, LegendBottom);
   // The alphabet's grid, through the middle of its bars, and the panel's frame.
-  c.line(27, 281, 203, 281);
-  c.line(27, 377, 203, 377);
-  for (int x = 27; x <= 203; x += 22) c.line(x, 281, x, 377);
-  polygon(c, {{16, 428}, {335, 428}, {335, 516}, {16, 516}});
+  c.line(AlphabetGridLeft, AlphabetGridTop, AlphabetGridRight, AlphabetGridTop);
+  c.line(AlphabetGridLeft, AlphabetGridBottom, AlphabetGridRight, AlphabetGridBottom);
+  for (int x = AlphabetGridLeft; x <= AlphabetGridRight; x += AlphabetGridColumnStep)
+    c.line(x, AlphabetGridTop, x, AlphabetGridBottom);
+  polygon(c, {{PanelBoxLeft, PanelBoxTop},
+              {PanelBoxRight, PanelBoxTop},
+              {PanelBoxRight, PanelBoxBottom},
+              {PanelBoxLeft, PanelBoxBottom}});
 
   drawMessageLines();
 
-  for (int y = 307; y <= 351; y += 22) c.line(27, y, 203, y);
+  for (int y = AlphabetGridFirstRowLine; y <= AlphabetGridLastRowLine; y += LineHeight)
+    c.line(AlphabetGridLeft, y, AlphabetGridRight, y);
 
-  // Under the N of "^New", the S of "^Sound" and the L of "^Level".
-  c.line(33, 196, 43, 196);
-  c.line(33, 240, 43, 240);
-  c.line(122, 240, 132, 240);
+  underline(c, NewUnderline);
+  underline(c, SoundUnderline);
+  underline(c, LevelUnderline);
 }
 
 }  // namespace zurvo

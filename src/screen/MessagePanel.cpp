@@ -2,7 +2,6 @@
 #include "app/TForm1.h"
 #include "screen/Layout.h"
 #include "screen/Messages.h"
-#include "screen/ProgressLine.h"
 
 namespace zurvo {
 
@@ -30,7 +29,7 @@ void TForm1::showWelcome() { showMessage(welcomeMessage()); }
 
 void TForm1::clearProgressLine() {
   canvas().setBrushColor(colors::Black);
-  canvas().textOut(progress::LineX, progress::Y, msg::blankLine());
+  canvas().textOut(layout::ProgressLineX, layout::ProgressY, msg::blankLine());
   canvas().setBrushColor(colors::Navy);
 }
 

@@ -202,7 +202,7 @@ class Monkey {
     if (r < 46.5) return keyPress(keys::CtrlN);
     if (r < 47.5) return keyPress(keys::CtrlL);
     if (r < 48.5) return keyPress(keys::CtrlS);
-    if (r < 60) return clickCell(between(2, 6), between(2, 6));
+    if (r < 60) return clickCell(between(FieldFirst, FieldLast), between(FieldFirst, FieldLast));
     if (r < 65) return clickLetter(static_cast<char>(0xC0 + between(0, 31)));
     if (r < 66) return clickBox(0);
     if (r < 66.5) return clickBox(1);
@@ -218,15 +218,15 @@ class Monkey {
   bool wholeMove() {
     if (state().GameOver || state().MoveStage != 0) return keyDown(keys::Escape);
     std::vector<Cell> places;
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c)
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c)
         if (canTake(r, c)) places.push_back({r, c});
     if (places.empty()) return keyDown(keys::Space);
     const Cell place = pick(places);
     std::vector<Cell> path;
     char letter = static_cast<char>(0xC0 + between(0, 31));
     for (int attempt = 0; attempt < 40 && path.empty(); ++attempt) {
-      auto walk = randomWalk(place, between(2, 6));
+      auto walk = randomWalk(place, between(FieldFirst, FieldLast));
       if (walk.empty()) continue;
       std::vector<char> fits;
       for (int k = 0; k < 32; ++k)
@@ -266,10 +266,10 @@ class Monkey {
     std::vector<Cell> walk;
     for (int tries = 0; tries < 20; ++tries) {
       walk.clear();
-      Cell c{between(2, 6), between(2, 6)};
+      Cell c{between(FieldFirst, FieldLast), between(FieldFirst, FieldLast)};
       if (uniform() < 0.3) c = place;
       auto usable = [&](Cell x) {
-        return x.row >= 2 && x.row <= 6 && x.col >= 2 && x.col <= 6 &&
+        return inField(x.row, x.col) &&
                (holdsLetter(b.at(x.row, x.col)) || (x.row == place.row && x.col == place.col));
       };
       if (!usable(c)) continue;
@@ -363,8 +363,8 @@ class Monkey {
   std::string checkGameEnd() {
     const GameState& s = state();
     bool full = true;
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c) full = full && s.Board.at(r, c) != ' ';
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c) full = full && s.Board.at(r, c) != ' ';
     bool noMoveShown = false;
     for (const auto& op : window_->canvas.texts())
       noMoveShown = noMoveShown || (op.x == 33 && op.y == 462 && op.text == msg::noMove().line2);
@@ -392,8 +392,8 @@ class Monkey {
           s.Board.at(i, 7) != 'e')
         return "the edge of the board is broken";
     int letters = 0;
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c) {
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c) {
         const char ch = s.Board.at(r, c);
         if (ch == ' ') continue;
         if (!isCapital(ch)) return "a field cell holds a character that is not a capital";
@@ -417,8 +417,7 @@ class Monkey {
       if (!word.empty() && !played.insert(word).second) return "a word was played twice";
     if (letters != 5 + s.PlayerWordCount + s.ComputerWordCount + s.MoveStage)
       return "the board's letters do not match the words played";
-    if (s.CursorRow < 2 || s.CursorRow > 6 || s.CursorCol < 2 || s.CursorCol > 6)
-      return "the cursor left the field";
+    if (!inField(s.CursorRow, s.CursorCol)) return "the cursor left the field";
     if (s.MoveStage != 0 && s.MoveStage != 1) return "the move is in no stage";
     if (s.GameOver && s.MoveStage != 0) return "a move is in progress after the end";
     if (static_cast<int>(s.TracePath.size()) != 2 * s.TracedCount)
@@ -427,8 +426,7 @@ class Monkey {
       if (s.TracedLetters[i].empty() != (i > s.TracedCount))
         return "the traced letters and the traced count disagree";
     if (s.MoveStage == 1) {
-      if (s.PlacedRow < 2 || s.PlacedRow > 6 || s.PlacedCol < 2 || s.PlacedCol > 6 ||
-          !isCapital(s.Board.at(s.PlacedRow, s.PlacedCol)))
+      if (!inField(s.PlacedRow, s.PlacedCol) || !isCapital(s.Board.at(s.PlacedRow, s.PlacedCol)))
         return "the tracing stage has no placed letter";
     } else if (s.PlacedRow != 0 || s.PlacedCol != 0 || s.TracedCount != 0) {
       return "the placing stage keeps a move";
@@ -456,14 +454,14 @@ class Monkey {
 
   bool spelledOnBoard(const Text& word) const {
     bool used[8][8] = {};
-    for (int r = 2; r <= 6; ++r)
-      for (int c = 2; c <= 6; ++c)
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c)
         if (spellFrom(word, 0, r, c, used)) return true;
     return false;
   }
 
   bool spellFrom(const Text& word, std::size_t i, int r, int c, bool (&used)[8][8]) const {
-    if (r < 2 || r > 6 || c < 2 || c > 6 || used[r][c]) return false;
+    if (!inField(r, c) || used[r][c]) return false;
     if (window_->form.State.Board.at(r, c) != word[i]) return false;
     if (i + 1 == word.size()) return true;
     used[r][c] = true;

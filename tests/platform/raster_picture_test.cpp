@@ -1,10 +1,13 @@
 // The shared picture (platform/raster) against SDL's own drawing: its glyph blending and its
-// text give the bytes that SDL's blitter gives with SDL_ttf's glyphs, and the glyphs as baked
-// for the web edition draw the desktop's start screen.
+// text give the bytes that SDL's blitter gives with SDL_ttf's glyphs, the glyphs as baked for
+// the web edition come back whole, and with them the picture shows the game's start screen as
+// SDL draws it.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "Fakes.h"
@@ -13,7 +16,6 @@
 #include "platform/raster/PictureCanvas.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/GlyphRendering.h"
-#include "platform/sdl/SdlCanvas.h"
 
 namespace zurvo {
 namespace {
@@ -44,18 +46,8 @@ class RasterPictureTest : public ::testing::Test {
     TTF_Quit();
   }
 
-  void expectSamePictures() {
-    int differing = 0;
-    std::string first;
-    for (int y = 0; y < ClientHeight; ++y)
-      for (int x = 0; x < ClientWidth; ++x)
-        if (!(desktop.pixel(x, y) == shared.pixel(x, y)) && differing++ == 0)
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    EXPECT_EQ(differing, 0) << "first differing pixel at " << first;
-  }
-
   static inline TTF_Font* font_ = nullptr;
-  sdl::SdlCanvas desktop{font_};
+  // The shared picture with the glyphs as the web edition's build bakes them.
   Picture shared{*raster::decode(raster::encode(sdl::renderGlyphs(font_)))};
 };
 
@@ -111,6 +103,11 @@ class SdlReference {
     }
     SDL_SetClipRect(picture_, nullptr);
   }
+  // The rectangle from (x1, y1) up to but not including (x2, y2) in one colour.
+  void fill(Color c, int x1, int y1, int x2, int y2) {
+    SDL_Rect r{x1, y1, x2 - x1, y2 - y1};
+    SDL_FillRect(picture_, &r, raster::pack(c));
+  }
   Color pixel(int x, int y) const {
     return raster::unpack(static_cast<const Uint32*>(picture_->pixels)[y * ClientWidth + x]);
   }
@@ -153,11 +150,67 @@ TEST_F(RasterPictureTest, DrawsEveryCharacterInEveryColourPairAsSdlBlitsTheFonts
   EXPECT_EQ(differing, 0);
 }
 
-// The web edition draws from the glyphs as baked into its build: encoded and decoded, they
-// give the desktop's start screen.
-TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsLikeTheDesktop) {
+// The glyphs as baked into the web edition's build come back whole; bytes that are not a
+// whole glyph set are refused.
+TEST_F(RasterPictureTest, BakedGlyphsComeBackWholeAndDamagedOnesAreRefused) {
+  const raster::GlyphSet glyphs = sdl::renderGlyphs(font_);
+  const std::string baked = raster::encode(glyphs);
+  const std::optional<raster::GlyphSet> back = raster::decode(baked);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(*back == glyphs);
+
+  std::string otherMagic = baked;
+  otherMagic[0] = 'X';
+  const struct {
+    const char* name;
+    std::string bytes;
+  } damaged[] = {{"empty", ""},
+                 {"other magic", otherMagic},
+                 {"header only", baked.substr(0, 9)},
+                 {"one byte short", baked.substr(0, baked.size() - 1)},
+                 {"one byte more", baked + '\0'}};
+  for (const auto& d : damaged) EXPECT_FALSE(raster::decode(d.bytes)) << d.name;
+}
+
+// A canvas that draws with SDL itself: texts as SdlReference draws them, lines and rectangles
+// with SDL's filled rectangles (the game draws only horizontal and vertical lines).
+class SdlReferenceCanvas : public Canvas {
+ public:
+  SdlReferenceCanvas(TTF_Font* font, const raster::GlyphSet& cells) : reference_(font, cells) {}
+  void setFontColor(Color c) override { font_ = c; }
+  void setBrushColor(Color c) override { brush_ = c; }
+  void setPenColor(Color c) override { pen_ = c; }
+  void textOut(int x, int y, std::string_view cp1251) override {
+    reference_.textOut(font_, brush_, x, y, cp1251);
+  }
+  void line(int x1, int y1, int x2, int y2) override {
+    ASSERT_TRUE(x1 == x2 || y1 == y2) << "a slanted line";
+    fill(pen_, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+  }
+  void rectangle(int x1, int y1, int x2, int y2) override {
+    fill(brush_, x1, y1, x2, y2);
+    fill(pen_, x1, y1, x2, y1 + 1);
+    fill(pen_, x1, y2 - 1, x2, y2);
+    fill(pen_, x1, y1, x1 + 1, y2);
+    fill(pen_, x2 - 1, y1, x2, y2);
+  }
+  void present() override {}
+  void keepInput() override {}
+  Color pixel(int x, int y) const { return reference_.pixel(x, y); }
+
+ private:
+  void fill(Color c, int x1, int y1, int x2, int y2) { reference_.fill(c, x1, y1, x2, y2); }
+  SdlReference reference_;
+  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::White;
+};
+
+// The web edition draws from the glyphs as baked into its build: the game's start screen on
+// the shared picture with them is the one SDL draws from the font.
+TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsAsSdlDrawsIt) {
   testing::WordListDir dir(testing::wordListWithStartWord("КОШКА"));
-  for (Canvas* canvas : {static_cast<Canvas*>(&desktop), static_cast<Canvas*>(&shared)}) {
+  const raster::GlyphSet glyphs = sdl::renderGlyphs(font_);
+  SdlReferenceCanvas reference(font_, glyphs);
+  for (Canvas* canvas : {static_cast<Canvas*>(&reference), static_cast<Canvas*>(&shared)}) {
     testing::FakeClock clock;
     clock.script = testing::timesWithSeconds({1, 1, 2, 3, 4, 5, 6});
     testing::FakeRandom random;
@@ -167,7 +220,13 @@ TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsLikeTheDesktop) {
     form.FormCreate();
     form.FormPaint();
   }
-  expectSamePictures();
+  int differing = 0;
+  std::string first;
+  for (int y = 0; y < ClientHeight; ++y)
+    for (int x = 0; x < ClientWidth; ++x)
+      if (!(reference.pixel(x, y) == shared.pixel(x, y)) && differing++ == 0)
+        first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  EXPECT_EQ(differing, 0) << "first differing pixel at " << first;
 }
 
 }  // namespace

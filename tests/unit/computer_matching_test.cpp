@@ -8,6 +8,7 @@
 #include "BoardFixtures.h"
 #include "Fakes.h"
 #include "computer/Search.h"
+#include "game/WordListLayout.h"
 
 namespace zurvo::testing {
 namespace {
@@ -17,14 +18,14 @@ using Step = void (TForm1::*)();
 struct LengthSteps {
   int length;
   Step reverse, clean, compact, match;
-  int lineLimit;
+  int lineLimit;  // one line less than the last line the scan reads
 };
 
 const LengthSteps kLengths[] = {
-    {2, &TForm1::zur34, &TForm1::zur35, &TForm1::zur36, &TForm1::zur37, 120},
-    {3, &TForm1::zur04, &TForm1::zur05, &TForm1::zur06, &TForm1::zur07, 300},
-    {4, &TForm1::zur14, &TForm1::zur15, &TForm1::zur16, &TForm1::zur17, 1000},
-    {5, &TForm1::zur24, &TForm1::zur25, &TForm1::zur26, &TForm1::zur27, 2240},
+    {2, &TForm1::zur34, &TForm1::zur35, &TForm1::zur36, &TForm1::zur37, TwoLetterLastLine - 1},
+    {3, &TForm1::zur04, &TForm1::zur05, &TForm1::zur06, &TForm1::zur07, ThreeLetterLastLine - 1},
+    {4, &TForm1::zur14, &TForm1::zur15, &TForm1::zur16, &TForm1::zur17, FourLetterLastLine - 1},
+    {5, &TForm1::zur24, &TForm1::zur25, &TForm1::zur26, &TForm1::zur27, FiveLetterLastLine - 1},
 };
 
 const LengthSteps& steps(int length) { return kLengths[length - 2]; }

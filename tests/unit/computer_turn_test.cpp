@@ -2,8 +2,12 @@
 // the progress line, the choice of move, no move, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoardFixtures.h"
 #include "Fakes.h"
+#include "game/WordListLayout.h"
+#include "player/Move.h"
 #include "screen/Messages.h"
 
 namespace zurvo::testing {
@@ -274,6 +278,67 @@ TEST(ComputerTurn, BeepsTwiceBeforeAndSixTimesAfterAMoveOnlyWithSound) {
     t.run();
     ASSERT_FALSE(t.s.ComputerWord.empty());
     EXPECT_EQ(t.f.beeper.beeps, sound ? 8 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace zurvo::testing
+
+namespace zurvo::testing {
+namespace {
+
+// A word list laid out as the line contract asks, with `word` (UTF-8) on line `line` and
+// filler that fits no board everywhere else: six-letter words before and after the start
+// words, which are all КОШКА.
+std::vector<std::string> listWithWordOnLine(const std::string& word, int line) {
+  std::vector<std::string> lines;
+  const int last = std::max(line, FiveLetterLastLine + 10);
+  for (int n = 1; n <= last; ++n) {
+    if (n == line)
+      lines.push_back(word);
+    else if (n >= FirstStartLine && n <= LastStartLine)
+      lines.push_back("КОШКА");
+    else
+      lines.push_back("ЖЖЖЖЖЖ");
+  }
+  return lines;
+}
+
+// A short word in the player's section at the end of the list: the word check takes it, the
+// computer never plays it, even where it is the only move on the board. The same word where
+// the computer reads words of its length is its move.
+TEST(ComputerTurn, NeverPlaysAShortWordFromThePlayersSection) {
+  struct Case {
+    const char* word;
+    int line;
+    bool computerPlaysIt;
+  };
+  const Case cases[] = {
+      {"ТРУС", FirstStartLine - 1, true},         // the last line a four-letter word may hold
+      {"ТРУС", FiveLetterLastLine + 1, false},    // the first line after the computer's
+      {"ТРУС", FiveLetterLastLine + 500, false},  // deep in the player's section
+      {"ХАМ", ThreeLetterLastLine, true},         // the last line of three-letter words
+      {"ХАМ", ThreeLetterLastLine + 1, false},    // one line too far
+      {"ХАМ", FiveLetterLastLine + 7, false},     // in the player's section
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.word) + " on line " + std::to_string(c.line));
+    const std::string word(c.word);
+    const bool four = w(word).size() == 4;
+    // The word's letters but the last in the middle row, the rest of the field empty: its
+    // last letter to the right is the only move any line of the list allows.
+    Turn t(listWithWordOnLine(word, c.line),
+           {".....", ".....", four ? "ТРУ.." : "ХА...", ".....", "....."});
+    // The player's word check reads the whole list and takes the word wherever it stands.
+    EXPECT_EQ(player::judgeWord(t.s, w(word)), player::WordVerdict::Accepted);
+    t.run();
+    if (c.computerPlaysIt) {
+      EXPECT_EQ(t.s.ComputerWord, w(word));
+      EXPECT_EQ(t.s.ComputerWordCount, 1);
+    } else {
+      EXPECT_EQ(t.s.ComputerWordCount, 0);
+      EXPECT_TRUE(t.s.GameOver);
+    }
   }
 }
 

@@ -2,7 +2,10 @@
 // and a table of words that must and must not be in it.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -11,24 +14,27 @@
 #include <string_view>
 #include <vector>
 
+#include "game/WordListLayout.h"
 #include "platform/Encoding.h"
 
 // The reviewed roots of obscene words and slurs, and the reviewed words that must be in the
 // list, shared with the generator.
 #define ZURVO_BLOCKED_ROOTS ZURVO_DATA_DIR "/../tools/wordlist/blocked-roots.txt"
 #define ZURVO_WORDS_IN ZURVO_DATA_DIR "/../tools/wordlist/words-in.txt"
+#define ZURVO_POOR_OPENERS ZURVO_DATA_DIR "/../tools/wordlist/poor-openers.txt"
 
 namespace zurvo {
 namespace {
 
-// Line limits of the computer's scans and the lines of the start words.
-constexpr std::size_t kLimit2 = 121;
-constexpr std::size_t kLimit3 = 301;
-constexpr std::size_t kShortEnd =
-    999;  // 2-, 3- and 4-letter words end here: line 1000 is a start word
-constexpr std::size_t kStartFirst = 1000;
-constexpr std::size_t kStartLast = 1999;
-constexpr std::size_t kLimit5 = 2241;
+// The line contract: the last lines the computer reads for words of two, three and five
+// letters, and the lines of the start words. Four-letter words it plays end before the first
+// start word.
+constexpr std::size_t kLimit2 = TwoLetterLastLine;
+constexpr std::size_t kLimit3 = ThreeLetterLastLine;
+constexpr std::size_t kShortEnd = FirstStartLine - 1;
+constexpr std::size_t kStartFirst = FirstStartLine;
+constexpr std::size_t kStartLast = LastStartLine;
+constexpr std::size_t kLimit5 = FiveLetterLastLine;
 
 std::string readBytes() {
   std::ifstream in(std::string(ZURVO_DATA_DIR) + "/ZURVOD.TXT", std::ios::binary);
@@ -57,6 +63,8 @@ std::vector<std::string> readLines(const std::string& bytes) {
   return lines;
 }
 
+std::map<std::string, std::vector<std::string>> readWordList(const char* file);
+
 class WordListData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -81,13 +89,21 @@ class WordListData : public ::testing::Test {
   }
   // The last line the computer reads for a word of this many letters.
   static std::size_t computerLimit(std::size_t letters) {
-    switch (letters) {
-      case 2: return kLimit2;
-      case 3: return kLimit3;
-      case 4: return kShortEnd + 2;  // the scan reads 1001 lines
-      case 5: return kLimit5;
-      default: return 0;
-    }
+    return static_cast<std::size_t>(computerLastLine(static_cast<int>(letters)));
+  }
+  // The first line of the short words' section at the end of the file: the line after the
+  // last word of five letters or more.
+  static std::size_t shortSectionFirst() {
+    std::size_t i = lines().size();
+    while (i > 0 && lines()[i - 1].size() < StartWordLength) --i;
+    return i + 1;
+  }
+  // Where a word of the list stands for the game: 0 not in the list, 1 where the computer
+  // plays it, 2 where only the player may use it.
+  static int reachOf(std::string_view utf8) {
+    const std::size_t line = lineOf(utf8);
+    if (line == 0) return 0;
+    return line <= computerLimit(w(utf8).size()) ? 1 : 2;
   }
 
   static std::string* bytes_;
@@ -137,16 +153,26 @@ TEST_F(WordListData, NoDuplicates) {
   }
 }
 
-TEST_F(WordListData, OrderedByLengthShortestFirst) {
+TEST_F(WordListData, OrderedByLengthShortestFirstThenTheShortWordsSection) {
+  // The file up to the short words' section is ordered by length, and so is the section:
+  // the short words the computer does not play, after its lines.
+  const std::size_t section = shortSectionFirst();
+  ASSERT_GT(section, kLimit5) << "the short words' section begins on line " << section;
+  EXPECT_LT(section, lines().size()) << "there are short words for the player alone";
   for (std::size_t i = 1; i < lines().size(); ++i) {
+    if (i + 1 == section) continue;
     ASSERT_LE(lines()[i - 1].size(), lines()[i].size()) << "line " << i + 1;
   }
+  for (std::size_t i = section - 1; i < lines().size(); ++i)
+    ASSERT_LT(lines()[i].size(), StartWordLength) << "line " << i + 1;
 }
 
-TEST_F(WordListData, ShortWordsWithinTheComputersLineLimits) {
+TEST_F(WordListData, ShortWordsWithinTheComputersLineLimitsOrInTheirOwnSection) {
+  const std::size_t section = shortSectionFirst();
   for (std::size_t i = 0; i < lines().size(); ++i) {
     const std::size_t line = i + 1;
     const std::size_t len = lines()[i].size();
+    if (line >= section) continue;
     if (len == 2) {
       EXPECT_LE(line, kLimit2) << "two letters on line " << line;
     } else if (len == 3) {
@@ -226,9 +252,9 @@ TEST_F(WordListData, NonNounsNamesAndAbbreviationsAreOut) {
   const char* const unexpected[] = {
       // pronouns, prepositions, conjunctions, particles, numerals, adverbs, predicatives,
       // adjectives, verb forms
-      "ОН", "НО", "ЗА", "ЭТО", "НЕТ", "ЧЕРЕЗ", "МОЯ", "ДВА", "СМОГ", "ПЛОХО", "Я", "ТЫ", "МЫ",
-      "ВЫ", "ОНА", "ЧТО", "КАК", "ДА", "НЕ", "ВСЕ", "ЕЩЕ", "ТАМ", "ТУТ", "ВОТ", "НАДО", "ЗНАТЬ",
-      "СТАТЬ", "ЕСЛИ", "ПОРА", "АГА", "ПРИВЕТ", "СПАСИБО", "НОВОЕ", "ПЕРВОЕ",
+      "ОН", "НО", "ЗА", "ЭТО", "НЕТ", "ЧЕРЕЗ", "МОЯ", "ДВА", "ПЛОХО", "Я", "ТЫ", "МЫ",
+      "ВЫ", "ОНА", "ЧТО", "КАК", "ДА", "НЕ", "ВСЕ", "ЕЩЕ", "ТАМ", "ТУТ", "ВОТ", "НАДО",
+      "ЕСЛИ", "АГА", "ПРИВЕТ", "СПАСИБО", "НОВОЕ", "ПЕРВОЕ", "НАЗУБОК", "ВЛЕТ",
       // proper names, place names
       "МОСКВА", "ИВАН", "РОССИЯ", "МАРИЯ", "ПЕТР",
       // abbreviations
@@ -330,21 +356,21 @@ TEST_F(WordListData, UnwelcomeWordsAreNeverTheComputers) {
     EXPECT_NE(line, 0u) << word << " stays playable";
     EXPECT_GT(line, kLimit5) << word;
   }
-  // A word of two to four letters can only stand where the computer plays it, so such a
-  // word is not in the list at all.
-  for (const char* word : {"ГАД", "ХАМ", "ТРУС", "ЛЖЕЦ", "БАБА", "РЫЛО", "ГНОЙ", "ВОНЬ", "ЧЕРТ"}) {
-    EXPECT_FALSE(has(word)) << word;
-  }
 }
 
-TEST_F(WordListData, PoorOpenersAreNoStartWords) {
-  // Greek letters, underwear, manure, a blood clot, a drug slang word...: the computer may
-  // play them, but a game never opens with them.
-  for (const char* word :
-       {"АЛЬФА", "ОМЕГА", "ГАММА", "ТРУСЫ", "НАВОЗ", "ТРОМБ", "ГЕТТО", "ДЕТКА"}) {
-    const std::size_t line = lineOf(word);
-    EXPECT_NE(line, 0u) << word << " stays playable";
-    EXPECT_TRUE(line < kStartFirst || line > kStartLast) << word << " on line " << line;
+TEST_F(WordListData, NoStartWordIsOnThePoorOpenersList) {
+  const auto sections = readWordList(ZURVO_POOR_OPENERS);
+  std::set<std::string> poor;
+  for (const auto& [name, words] : sections) poor.insert(words.begin(), words.end());
+  ASSERT_GE(poor.size(), 100u) << "cannot read " << ZURVO_POOR_OPENERS;
+  for (std::size_t line = kStartFirst; line <= kStartLast; ++line)
+    EXPECT_FALSE(poor.count(lines()[line - 1]))
+        << cp1251ToUtf8(lines()[line - 1]) << " on line " << line;
+  // Grim, bodily, bookish words and diminutives: the player may still play them all.
+  for (const char* word : {"АЛЬФА", "ТРУСЫ", "НАВОЗ", "ЧЕРЕП", "СКЛЕП", "ХУНТА", "РАЗОК", "КАЛИЙ",
+                           "ТРАУР", "ЛАВРА", "ДОМИК"}) {
+    EXPECT_TRUE(poor.count(w(word))) << word << " is on the list";
+    EXPECT_NE(lineOf(word), 0u) << word << " stays playable";
   }
 }
 
@@ -358,6 +384,75 @@ TEST_F(WordListData, StartWordsAreNoAlphabeticalRun) {
     if (run > longest) longest = run;
   }
   EXPECT_LE(longest, 10u);
+}
+
+TEST_F(WordListData, WhereEachWordStandsForTheGame) {
+  // 1: where the computer plays it; 2: after its lines, for the player alone; 0: not in the
+  // list.
+  struct Case {
+    const char* word;
+    int reach;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // short insults and rude or bodily words: the player's, never the computer's
+      {"ТРУС", 2}, {"ХАМ", 2}, {"ВРУН", 2}, {"ЛГУН", 2}, {"ГАД", 2}, {"ЛЖЕЦ", 2}, {"ГНОЙ", 2},
+      {"ЧЛЕН", 2},
+      // neutral short nouns that do not fit in the computer's lines, and nouns mostly read as
+      // another part of speech
+      {"ЮНГА", 2}, {"ТИНА", 2}, {"ЛЫКО", 2}, {"ЧЕЛН", 2}, {"ЖНЕЦ", 2}, {"ЯЗЬ", 2}, {"БУЙ", 2},
+      {"ЖБАН", 2}, {"ЯЛИК", 2}, {"СМОГ", 2}, {"ПОРА", 2}, {"ЗНАТЬ", 2}, {"СТАТЬ", 2},
+      // nationalities, grim words, drug and sexual double meanings: the player's alone
+      {"ЧЕХ", 2}, {"ГРЕК", 2}, {"АРАБ", 2}, {"ЕВРЕЙ", 2}, {"ТРУП", 2}, {"ГРОБ", 2}, {"СКЛЕП", 2},
+      {"КОКС", 2}, {"КОСЯК", 2}, {"БЛУД", 2},
+      // plain everyday five-letter nouns: flowers, food, household things, body parts
+      {"ЛИЛИЯ", 1}, {"АСТРА", 1}, {"ЛЮТИК", 1}, {"ГРУША", 1}, {"ПИЦЦА", 1}, {"СЫРОК", 1},
+      {"МЮСЛИ", 1}, {"ВАФЛЯ", 1}, {"ШТОРА", 1}, {"МИСКА", 1}, {"БРОВЬ", 1}, {"ДЕСНА", 1},
+      // modern, everyday and plural-only nouns that came in
+      {"АВАТАР", 2}, {"БАРИСТА", 2}, {"ПРОМОКОД", 2}, {"КЕШБЭК", 2}, {"ХЕШТЕГ", 2}, {"МОДЕМ", 2},
+      {"КУРСОР", 2}, {"ДЖОЙСТИК", 2}, {"АНТИВИРУС", 2}, {"ДОМОФОН", 2}, {"КРОССОВКА", 2},
+      {"ЛЕГГИНСЫ", 2}, {"ТАПОК", 1}, {"ШАШКИ", 1}, {"КЕДЫ", 2},
+      // stray plural forms, names, adverbs and slurs: not in the list
+      {"КРОССОВКИ", 0}, {"ТАПОЧКИ", 0}, {"ВИКТОРИЯ", 0}, {"МАРТЫН", 0}, {"ГЛОРИЯ", 0},
+      {"НАЗУБОК", 0}, {"ВЛЕТ", 0}, {"ФРИЦ", 0}, {"ЛЯХ", 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) EXPECT_EQ(reachOf(c.word), c.reach) << c.word;
+}
+
+TEST_F(WordListData, TheShortWordsSectionHoldsEveryShortWordAfterTheComputersLines) {
+  // No short word stands between the computer's lines and the section, and the section
+  // holds words of every short length.
+  const std::size_t section = shortSectionFirst();
+  for (std::size_t line = kLimit5 + 1; line < section; ++line)
+    EXPECT_GE(lines()[line - 1].size(), StartWordLength) << "line " << line;
+  std::set<std::size_t> lengths;
+  for (std::size_t line = section; line <= lines().size(); ++line)
+    lengths.insert(lines()[line - 1].size());
+  EXPECT_EQ(lengths, (std::set<std::size_t>{2, 3, 4}));
+}
+
+// The generator lays the file out by the numbers its layout module reads from
+// game/WordListLayout.h; this runs that module and compares with the header as compiled here,
+// so a generator that went its own way would fail.
+TEST(WordListLayout, TheGeneratorReadsTheSameLineContract) {
+  const std::string script = std::string(ZURVO_DATA_DIR) + "/../tools/wordlist/layout.js";
+  FILE* pipe = popen(("node '" + script + "' 2>&1").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string out;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  const int status = pclose(pipe);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "node is not installed";
+  ASSERT_EQ(status, 0) << out;
+  const std::string expected = "TwoLetterLastLine=" + std::to_string(TwoLetterLastLine) +
+                               "\nThreeLetterLastLine=" + std::to_string(ThreeLetterLastLine) +
+                               "\nFourLetterLastLine=" + std::to_string(FourLetterLastLine) +
+                               "\nFiveLetterLastLine=" + std::to_string(FiveLetterLastLine) +
+                               "\nFirstStartLine=" + std::to_string(FirstStartLine) +
+                               "\nLastStartLine=" + std::to_string(LastStartLine) +
+                               "\nStartWordLength=" + std::to_string(StartWordLength) + "\n";
+  EXPECT_EQ(out, expected);
 }
 
 // blocked-roots.txt: "ROOT" blocks every word that contains it, "^ROOT" every word
@@ -384,11 +479,12 @@ BlockedRoots readBlockedRoots() {
   return out;
 }
 
-// words-in.txt: '#' starts a comment, "[name]" a section; words in small letters, UTF-8,
-// ё written as ё or е. Returns each section's words as Windows-1251 capitals.
-std::map<std::string, std::vector<std::string>> readWordsIn() {
+// A reviewed word list of the generator (words-in.txt, poor-openers.txt): '#' starts a
+// comment, "[name]" a section; words in small letters, UTF-8, ё written as ё or е. Returns
+// each section's words as Windows-1251 capitals.
+std::map<std::string, std::vector<std::string>> readWordList(const char* file) {
   std::map<std::string, std::vector<std::string>> sections;
-  std::ifstream in(ZURVO_WORDS_IN);
+  std::ifstream in(file);
   std::string line;
   std::vector<std::string>* current = nullptr;
   while (std::getline(in, line)) {
@@ -414,9 +510,9 @@ std::map<std::string, std::vector<std::string>> readWordsIn() {
 }
 
 TEST_F(WordListData, EveryReviewedWordIsIn) {
-  const auto sections = readWordsIn();
-  for (const char* name :
-       {"known", "homographs", "plurals", "modern", "food", "everyday", "child"}) {
+  const auto sections = readWordList(ZURVO_WORDS_IN);
+  for (const char* name : {"known", "homographs", "plurals", "modern", "food", "everyday", "child",
+                           "reach", "player", "scanned"}) {
     ASSERT_TRUE(sections.count(name)) << "no section [" << name << "] in " << ZURVO_WORDS_IN;
     EXPECT_FALSE(sections.at(name).empty()) << name;
   }
@@ -424,12 +520,17 @@ TEST_F(WordListData, EveryReviewedWordIsIn) {
     for (const std::string& word : words)
       EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
   }
-  // A child's vocabulary is where the computer plays it.
-  for (const std::string& word : sections.at("child")) {
-    const std::size_t line = lineOfBytes(word);
-    EXPECT_GE(line, 1u) << cp1251ToUtf8(word);
-    EXPECT_LE(line, computerLimit(word.size())) << cp1251ToUtf8(word) << " on line " << line;
+  // A child's vocabulary and the everyday five-letter nouns are where the computer plays
+  // them; the words reviewed for the player alone are not.
+  for (const char* name : {"child", "reach"}) {
+    for (const std::string& word : sections.at(name)) {
+      const std::size_t line = lineOfBytes(word);
+      EXPECT_GE(line, 1u) << cp1251ToUtf8(word);
+      EXPECT_LE(line, computerLimit(word.size())) << cp1251ToUtf8(word) << " on line " << line;
+    }
   }
+  for (const std::string& word : sections.at("player"))
+    EXPECT_GT(lineOfBytes(word), computerLimit(word.size())) << cp1251ToUtf8(word);
 }
 
 bool containsRoot(const std::string& word, const std::string& root) {

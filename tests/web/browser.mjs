@@ -4,9 +4,11 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve.mjs';
+import { nodePackage } from './packages.mjs';
+
+const { default: puppeteer } = await nodePackage('puppeteer-core');
 
 export const Width = 440, Height = 550;
 export const CharW = 11, LineH = 22;

@@ -42,7 +42,14 @@ const pluralsOfTheirOwn = wordsIn.plurals;
 // Nouns that come in by review alone, whatever the sources and the analyser
 // say of them.
 const addedNouns = [...wordsIn.modern, ...wordsIn.food, ...wordsIn.everyday];
-const childNouns = wordsIn.child;
+// A child's vocabulary, and the plain everyday five-letter nouns (flowers, food, household,
+// body parts): the computer plays them before the rarer words of their length.
+const childNouns = [...wordsIn.child, ...wordsIn.reach];
+// Nouns that come in by review for the player alone: never on the computer's lines (two to
+// four letters: in the short words' section at the end of the file).
+const playerNouns = wordsIn.player;
+// Words that the whole-file scans flag and that were reviewed as common nouns of their own.
+const scannedNouns = wordsIn.scanned;
 
 // Frequency-list nouns reviewed and left out, by reason (coverage-review.txt).
 const coverageReview = readSections('coverage-review.txt');
@@ -52,8 +59,9 @@ const coverageReview = readSections('coverage-review.txt');
 const blocklist = words(`
   хуй пизда блядь бля блядство ебля манда мудак мудила мудозвон херня хер хрень
   жопа срака говно дерьмо говнюк засранец сука сучка сучара шлюха шалава потаскуха
-  ублюдок пердун пердеж залупа елда дрочка минет пенис член
+  ублюдок пердун пердеж залупа елда дрочка минет пенис
   жид жидовка жидяра хохол хохлушка москаль кацап чурка чучмек хач ниггер негр
+  фриц лях чуха арап фаг
   негритос негритянка педик пидор пидорас гомик педераст даун олигофрен
 `);
 
@@ -64,7 +72,7 @@ const notNouns = words(`
   привет спасибо первое старое новое целое чужое малый лёгкое закрой ночное стадий
   простой среднее горячее частное сладкое цветной раскрой людская холодное входящая
   исходящая штрафной поличное упокой
-  планет маргарит
+  планет маргарит назубок влет
 `);
 
 // Never in the file: surnames of literary characters, brands, places and other
@@ -74,6 +82,7 @@ const names = words(`
   пепси волга кольт мерседес тойота фольксваген шкода кадиллак мартини нарзан боржоми
   евровидение аллах морфей юпитер
   марго мирон катенька казимир ланка вятка кабул винница йоркшир селенга чернобыль
+  виктория глория мартын гук
 `);
 
 // In the file (the player may use them) but never where the computer plays
@@ -84,16 +93,16 @@ const names = words(`
 // a case form of another word (ПОЛА from ПОЛ, МЫШЕЙ), a name (ДОННА, МАКСА),
 // a verb form (КОПАЛ), an adjective (РАДА, НОВОЕ) or a foreign word (ДЕР).
 const notForComputer = words(`
-  су ям шу ют га ир уд аз юр аи ер юз юс ял яр яс му
-  ага дон бут пак хон лан гуд тат рей рея лет пал дер бон чет кал мол фря уза лох
-  тук сак тис лей лея лаж зам яга пук уда бай зет эфа люд пек кап йот пим гит иды
-  фат одр дол див юра азу аил аир ант боа бот бра буж буй пат
-  копа рада меря вона мена леса зала пола дока рака паря веди выпь хота ласа даба
-  тата иуда торн рута зало дура хрен тоня фига риза арча марь вика моча фила бона
-  веда войт вест чета попа тори лада тета мочь плаз худо скип маки плат рева кура
-  пасс гарт чаек фиск троп мета пенс лука кода отел вено лори тура стен тута рожа
-  гиль чина янки мент эдем бель твин дежа вира дора каин рало кика сума крон ярка
-  омег зуда кока донг эрос гран бейт ролл хала сбег лажа темь сакс вист трип чара
+  су ям ют уд аз аи ер юз юс ял яр
+  дон бут пак лан тат рей рея лет пал бон чет кал мол фря лох
+  тук сак тис лей лаж зам пук уда бай зет эфа люд пек кап йот пим иды
+  фат одр дол див азу аил аир ант боа бот бра буж буй пат
+  копа рада меря вона мена леса зала пола дока рака веди выпь хота
+  иуда рута дура хрен тоня фига риза арча марь вика моча бона
+  веда войт вест чета попа тори лада тета мочь плаз скип маки плат рева
+  пасс гарт фиск троп мета пенс лука кода отел вено лори тура рожа
+  гиль янки мент эдем твин дежа вира рало кика сума крон ярка
+  кока донг эрос гран бейт ролл хала сбег лажа темь сакс вист трип чара
   дина
   донна макса кайла кайло парок втора манер
   бердо вилок полок телка ложок скало индий малик булла гнома пяток жучка мание
@@ -102,7 +111,7 @@ const notForComputer = words(`
   орало целик рожон полом плена скора носка спора риска макао телок финна задел
   отсос засос облом понос попка яичко гнида мразь тварь алкаш сопля фюрер
   парка матка дебил кретин
-  гай бек баз кок пора секс псих урод росс чека форд марс миро соня раба фриц съем
+  гай бек баз кок пора секс псих урод росс чека марс миро соня раба съем
   уток бомж купа пери гага загс
   флинт бритт помин зубок голыш щипец тесло приор гросс ощупь
   чан пан реал фифа рига туше йота пядь сари гну ямб нут туф эму
@@ -110,15 +119,16 @@ const notForComputer = words(`
   басок валуй розан навал лобан навой чумак штейн бубна голик каган мирза
   донец донце ровня майна цикля ляпис карел гумно дышло катод олифа гопак
   грозд вычет гобой герр
-  ар лис удэ зав акр ост лов кун кат маз вар нок паз тэк орт сев дек фок эст фай
+  ар лис удэ зав акр ост лов кат вар нок паз орт сев дек фок эст фай
   тол фот зык ном мот зуй ржа жор иже
   сейм перл эсер пани перс бора нона коло кюри паль кюре лунь сома кули степ мура
-  дека арго толь сема нома одер баск силь шпор копь форс убор кант наст юнга бука
+  дека арго толь сема нома одер баск силь копь форс убор кант наст юнга бука
   имам
-  думка транш клика птаха раджа сатир волхв чтиво калла этнос халиф евнух бирюк дукат
+  думка транш клика птаха раджа сатир волхв чтиво этнос халиф евнух бирюк дукат
   алтын беляк мирра ампир тяжба бином блажь чарка впуск лихва лепта кладь купля билль
   обком
   чело пята уста вече кров улан глас наем прок фрау
+  трут теша
 `);
 
 // Plurals of nouns that have a singular, which the dictionary files as
@@ -133,6 +143,7 @@ const pluralForms = words(`
 // sensitive words, words with a rude second meaning, bodily and grim words.
 const notFromComputer = words(`
   гад хам лжец трус баба дурь рыло гной вонь пах зад черт
+  член врун лгун олух прыщ
   козел жулик циник кляча кукиш
   опиум гашиш
   идиот дурак карга девка морда башка бабка дрянь нахал умник злюка балда пижон
@@ -141,15 +152,16 @@ const notFromComputer = words(`
   рвота запор аборт резня пытка казнь бойня побои порка палач брюхо кишка дырка
   сосок слюна слизь грыжа гниль
   стояк соска киска оргия фетиш
+  чех финн грек араб швед серб курд скиф варяг мулат метис ацтек лоно
+  труп гроб прах морг склеп траур мумия
+  кокс косяк ломка кайф блуд
 `);
 
-// Five-letter nouns the computer may play but that are poor words to open a
-// game with: they never stand on lines 1000..1999.
-const notForStart = words(`
-  альфа гамма каппа омега навоз тромб трусы гетто ислам чрево пивко детка
-`);
+// Five-letter nouns that are poor words to open a game with (poor-openers.txt, which the data
+// test reads too): they never stand on lines 1000..1999.
+const notForStart = Object.values(readSections('poor-openers.txt')).flat();
 
 module.exports = {
   blocklist, notNouns, names, notForComputer, notFromComputer, notForStart, keepHomographs, knownNouns,
-  pluralsOfTheirOwn, pluralForms, addedNouns, childNouns, coverageReview,
+  pluralsOfTheirOwn, pluralForms, addedNouns, childNouns, playerNouns, scannedNouns, coverageReview,
 };

@@ -35,12 +35,18 @@ const ROOTS_FILE = path.join(__dirname, 'blocked-roots.txt');
 const SPELLING_DIC = path.join(__dirname, 'node_modules', 'dictionary-ru', 'index.dic');
 
 // ---- Layout of the file: the order the game reads it in ---
-const LIMIT2 = 121;       // the computer reads two-letter words within the first 121 lines
-const LIMIT3 = 301;       // three-letter words within the first 301 lines
-const SHORT_LAST = 999;   // 2-, 3- and 4-letter words end by line 999: line 1000 is a start word
-const START_FIRST = 1000; // start words: lines 1000..1999 (five letters)
-const START_COUNT = 1000;
-const COMPUTER5 = 2241;   // the computer reads five-letter words up to line 2241
+// The line contract comes from the C++ header the game's search and word list check use
+// (src/game/WordListLayout.h, read by layout.js): the computer reads two-letter words within
+// the first 121 lines, three-letter words within 301, four-letter words within 1001 (but they
+// end by line 999, since line 1000 is a start word), five-letter words within 2241; the start
+// words stand on lines 1000..1999.
+const { layout: LAYOUT } = require('./layout').readLayout();
+const LIMIT2 = LAYOUT.lastLine[2];
+const LIMIT3 = LAYOUT.lastLine[3];
+const SHORT_LAST = LAYOUT.shortLast;
+const START_FIRST = LAYOUT.startFirst;
+const START_COUNT = LAYOUT.startCount;
+const COMPUTER5 = LAYOUT.lastLine[5];
 
 // ---- Thresholds (tuned by reading the head of the list) -------------------
 // Scores are pooled frequencies per million words of running text, summed
@@ -164,6 +170,24 @@ function loadSpelling() {
 
 // ---- Analysis --------------------------------------------------------------
 let probs = null; // p(tag | word) from OpenCorpora, as in pymorphy2
+let wordsDawg = null; // the analyser's dictionary of word forms
+
+// Every word form of two to four letters in the analyser's dictionary, sorted.
+function shortDictionaryForms() {
+  const letters = 'абвгдежзийклмнопрстуфхцчшщъыьэюя';
+  const out = [];
+  const walk = (prefix, index) => {
+    // A key of the dictionary is the form, a separator byte 1, then its paradigm numbers.
+    if (prefix.length >= 2 && wordsDawg.followByte(1, index) >= 0) out.push(prefix);
+    if (prefix.length === 4) return;
+    for (const c of letters) {
+      const next = wordsDawg.followString(c, index);
+      if (next >= 0) walk(prefix + c, next);
+    }
+  };
+  walk('', 0);
+  return out.sort(byKey);
+}
 
 function posClass(tag) {
   const p = tag.POST;
@@ -237,9 +261,10 @@ function main() {
   const notNouns = new Set(lists.notNouns.map(toKey));
   const names = new Set(lists.names.map(toKey));
   const unwelcome = new Set(lists.notFromComputer.map(toKey));
-  const demote = new Set([...lists.notForComputer, ...lists.notFromComputer].map(toKey));
+  const demote = new Set([...lists.notForComputer, ...lists.notFromComputer, ...lists.playerNouns].map(toKey));
   const noStart = new Set(lists.notForStart.map(toKey));
-  const added = new Set(lists.addedNouns.map(toKey));
+  const playerOnly = new Set(lists.playerNouns.map(toKey));
+  const added = new Set([...lists.addedNouns, ...lists.playerNouns].map(toKey));
   const child = new Set(lists.childNouns.map(toKey));
   // Known nouns: the reviewed known nouns, the nouns added by review and a
   // child's vocabulary, whatever the frequency lists say of them.
@@ -360,7 +385,7 @@ function main() {
       // have no say. Its score is what the analyser gave its forms, else the
       // frequency of the word itself.
       const pltm = rs.some((g) => g.key === 'NOUN:' + key && g.tags.every((t) => t.Pltm));
-      words.set(key, { key, score: nounScore.get(key) || formFreq.get(key) || 0, rare: demote.has(key) ? 'reviewed as rare or odd' : '', share: 1, source, pltm });
+      words.set(key, { key, score: nounScore.get(key) || formFreq.get(key) || 0, rare: playerOnly.has(key) ? 'reviewed for the player alone' : demote.has(key) ? 'reviewed as rare or odd' : '', share: 1, source, pltm });
       continue;
     }
     if (rs.some((g) => g.tags.some((t) => t.Obsc))) { drop(word, 'obscene, vulgar or slur', 'Obsc tag'); continue; }
@@ -371,7 +396,6 @@ function main() {
       // player) where the computer never reads, if it is long enough and
       // does not look like an adjective or participle.
       if (ADJ_ENDING.test(key) || /(ийся|аяся)$/.test(key)) { drop(word, 'adjective or participle', 'unknown, adjective ending'); continue; }
-      if (key.length < 5) { drop(word, 'unknown to the analyser, under five letters'); continue; }
       // The plural of a noun of the list (КРОАТЫ: КРОАТ).
       const singular = ownPlurals.has(key) ? null : singularOf(key);
       if (singular) { drop(word, 'plural form', 'of ' + singular + ', unknown to the analyser'); continue; }
@@ -456,6 +480,12 @@ function main() {
     words.set(key, { key, score: nounScore.get(key) || 0, rare, share, source, pltm });
   }
 
+  // Words of the coverage review that pass every filter are still left out, for the reason
+  // the review gives (a name, a word form, a rare or rude word...).
+  for (const k of [...words.keys()]) {
+    if (reviewedOut.has(k)) { drop(k, 'reviewed and left out', reviewedOut.get(k)); words.delete(k); }
+  }
+
   // 3. Order: by length, then most common first, then the word itself.
   // Ties (mostly reviewed known nouns that neither frequency list holds)
   // are broken by a hash of the word, so that no alphabetical run decides
@@ -519,6 +549,15 @@ function main() {
     ...before.slice(beforeCount), ...fiveTail];
   const lens = [...byLen.keys()].filter((n) => n > 5).sort((a, b) => a - b);
   for (const n of lens) out.push(...byLen.get(n));
+  // The short words the computer does not play (not known well enough, not welcome from it,
+  // or beyond its lines): a section of their own at the end of the file, by length, most
+  // common first. The computer never reads that far; the player's word check reads the whole
+  // file.
+  const inHead = new Set([...two, ...three, ...four]);
+  const shortTail = [];
+  for (const n of [2, 3, 4]) shortTail.push(...(byLen.get(n) || []).filter((e) => !inHead.has(e)));
+  const tailFirst = out.length + 1;
+  out.push(...shortTail);
   for (let i = START_FIRST - 1; i < START_FIRST - 1 + START_COUNT; i++) {
     if (out[i].key.length !== 5 || noStart.has(out[i].key)) throw new Error('line ' + (i + 1) + ' is no start word');
   }
@@ -543,8 +582,11 @@ function main() {
   // COVER_NOUN_SCORE and every word form unknown to the analyser with at
   // least COVER_UNKNOWN_FREQ is in the file or was reviewed and left out
   // (coverage-review.txt, or one of the other reviewed lists).
+  const dropClass = new Map(dropped.map(([w, cls]) => [toKey(w), cls]));
   const otherReview = (k) => {
     if (k.length < 2) return 'one letter';
+    // The short words' pass leaves out names and abbreviations by the analyser's tags.
+    if (coverage.get(k).startsWith('short') && ['proper name', 'abbreviation'].includes(dropClass.get(k))) return dropClass.get(k);
     if (block.has(k) || badForms.has(k) || blockedRoot(k) || readings(k).some((g) => g.tags.some((t) => t.Obsc))) return 'obscene, vulgar or slur';
     if (names.has(k)) return 'proper name';
     if (notNouns.has(k)) return 'other part of speech';
@@ -559,6 +601,16 @@ function main() {
   for (const [form, f] of freqList) {
     if (f >= COVER_UNKNOWN_FREQ && readings(form).length === 0) coverage.set(form, 'unknown');
   }
+  // The short words: every noun of two to four letters that the noun list or the analyser
+  // gives (a common noun in the nominative, not a name or an abbreviation), however rare.
+  for (const key of candidates.keys()) {
+    if (key.length >= 2 && key.length <= 4 && !coverage.has(key)) coverage.set(key, 'short');
+  }
+  for (const form of shortDictionaryForms()) {
+    if (coverage.has(form)) continue;
+    const common = readings(form).some((g) => g.cls === 'NOUN' && g.lemma === form && g.tags.some((t) => isNomSing(t) || isNomPltm(t)));
+    if (common) coverage.set(form, 'short');
+  }
   const coverCount = new Map();
   const unreviewed = [];
   for (const k of [...coverage.keys()].sort(byKey)) {
@@ -570,6 +622,32 @@ function main() {
   const stale = [...reviewedOut.keys()].filter((k) => lineOf.has(k) || !coverage.has(k) || otherReview(k));
   if (stale.length) fail('coverage-review.txt lists words in the file, beneath the cut or on another list: ' + stale.map(upper).join(' '));
   if (unreviewed.length) fail(`${unreviewed.length} frequency-list words neither in the file nor reviewed: ` + unreviewed.map(upper).join(' '));
+
+  // Scans of the whole file for the classes that must not be in it: plural forms of nouns that
+  // have a singular, names, adverbs, brands. A flagged word stays only if it was reviewed as a
+  // common noun of its own (words-in.txt [scanned], or a plural with a meaning of its own).
+  const scannedOk = new Set([...lists.scannedNouns, ...ownPlurals].map(toKey));
+  const inFile = new Set(out.map((e) => e.key));
+  const scan = { 'plural form': [], name: [], adverb: [], brand: [] };
+  for (const e of out) {
+    const k = e.key;
+    const rs = readings(k);
+    const self = rs.some((g) => g.cls === 'NOUN' && g.lemma === k && g.tags.some((t) => isNomSing(t) || isNomPltm(t)));
+    const plural = rs.some((g) => g.cls === 'NOUN' && g.lemma !== k && g.tags.some((t) => t.nomn && t.plur && !t.Pltm));
+    const stem = /[ыи]$/.test(k) ? k.slice(0, -1) : null;
+    const singular = stem && ['а', 'я', 'ь', 'о', 'й', ''].some((end) => stem + end !== k && inFile.has(stem + end));
+    if (!self && (plural || singular)) scan['plural form'].push(k);
+    const nameShare = rs.filter((g) => g.cls === 'NAME').reduce((a, g) => a + g.share, 0);
+    if (nameShare >= MAX_PROPER_SHARE || (spelling.names.has(k) && !spelling.common.has(k))) scan.name.push(k);
+    if (rs.length && ['ADVB', 'PRED'].includes(rs[0].cls)) scan.adverb.push(k);
+    if (rs.some((g) => g.lemma === k && g.tags.some((t) => t.Orgn || t.Trad))) scan.brand.push(k);
+  }
+  for (const [cls, hits] of Object.entries(scan)) {
+    const bad = hits.filter((k) => !scannedOk.has(k));
+    if (bad.length) fail(`the scan for a ${cls} flags words neither left out nor reviewed: ` + bad.map(upper).join(' '));
+  }
+  const staleScan = [...lists.scannedNouns].map(toKey).filter((k) => !Object.values(scan).some((h) => h.includes(k)));
+  if (staleScan.length) fail('words-in.txt [scanned] lists words no scan flags: ' + staleScan.map(upper).join(' '));
 
   // 4. Write Windows-1251 with CR LF after every line.
   const bufs = [];
@@ -584,13 +662,16 @@ function main() {
   const lenCount = new Map();
   for (const e of out) lenCount.set(e.key.length, (lenCount.get(e.key.length) || 0) + 1);
   err('by length: ' + [...lenCount.entries()].sort((a, b) => a[0] - b[0]).map(([n, c]) => `${n}:${c}`).join(' '));
-  const ranges = [[1, 121], [122, 301], [302, 999], [1000, 1999], [2000, 2241], [2242, out.length]];
+  const ranges = [[1, LIMIT2], [LIMIT2 + 1, LIMIT3], [LIMIT3 + 1, SHORT_LAST], [START_FIRST, START_FIRST + START_COUNT - 1],
+    [START_FIRST + START_COUNT, COMPUTER5], [COMPUTER5 + 1, out.length]];
   for (const [from, to] of ranges) {
     const slice = out.slice(from - 1, to);
     const per = new Map();
     for (const e of slice) per.set(e.key.length, (per.get(e.key.length) || 0) + 1);
     const parts = [...per.entries()].sort((a, b) => a[0] - b[0]).map(([n, c]) => `${c} of ${n} letters`);
-    err(`lines ${from}-${to}: ${slice.length} (${parts.length > 3 ? parts.slice(0, 1).join(', ') + ', ' + (slice.length - [...per.values()][0]) + ' longer' : parts.join(', ')})`);
+    const count = (f) => [...per.entries()].filter(([n]) => f(n)).reduce((a, [, c]) => a + c, 0);
+    const text = parts.length > 3 ? `${count((n) => n === 5)} of 5 letters, ${count((n) => n > 5)} longer, ${count((n) => n < 5)} shorter` : parts.join(', ');
+    err(`lines ${from}-${to}: ${slice.length} (${text})`);
   }
   const fromDict = out.filter((e) => e.source === 'dictionary').length;
   const fromReview = out.filter((e) => e.source === 'reviewed').length;
@@ -599,8 +680,6 @@ function main() {
     `${fromReview} added by review; ${pltm} plural-only nouns and plurals with a meaning of their own`);
   const dropCount = new Map();
   for (const [, cls] of dropped) dropCount.set(cls, (dropCount.get(cls) || 0) + 1);
-  const shortOut = [2, 3, 4].reduce((a, n) => a + (byLen.get(n) || []).filter((e) => !inOut.has(e.key)).length, 0);
-  dropCount.set('short word not known enough', shortOut);
   err('left out: ' + [...dropCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   // Why the five-letter words after line 2241 are not the computer's (2- to
   // 4-letter words are not in the file unless it plays them, and it plays no
@@ -620,10 +699,16 @@ function main() {
   const fit5 = out.slice(0, COMPUTER5).filter((e) => noStart.has(e.key)).length;
   err(`start words: lines ${START_FIRST}-${START_FIRST + START_COUNT - 1}; ${fit5} five-letter words the computer plays are not fit to open a game`);
   const coverNouns = [...coverage.values()].filter((v) => v.startsWith('noun')).length;
-  err(`coverage: ${coverage.size} frequency-list words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
-    `${coverage.size - coverNouns} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million): ` +
+  const coverShort = [...coverage.values()].filter((v) => v.startsWith('short')).length;
+  err(`coverage: ${coverage.size} words (${coverNouns} nouns scored at least ${COVER_NOUN_SCORE}, ` +
+    `${coverage.size - coverNouns - coverShort} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million, ` +
+    `${coverShort} other nouns of two to four letters): ` +
     [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
   err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
+  err('whole-file scans, flagged and reviewed as nouns of their own: ' +
+    Object.entries(scan).map(([cls, hits]) => `${cls} ${hits.length}`).join(', '));
+  err(`short words for the player alone, lines ${tailFirst}-${out.length}: ` +
+    [2, 3, 4].map((n) => `${shortTail.filter((e) => e.key.length === n).length} of ${n} letters`).join(', '));
   if (REPORT) {
     out.forEach((e, i) => process.stdout.write(`${i + 1}\t${upper(e.key)}\t${e.score.toFixed(2)}\t${e.share.toFixed(2)}\t${e.rare || ''}\t${e.source}${e.pltm ? ' pltm' : ''}\n`));
     for (const n of [2, 3, 4]) {
@@ -642,6 +727,10 @@ Az.Morph.init(DICTS, (err) => {
   Az.DAWG.load(path.join(DICTS, 'p_t_given_w.intdawg'), 'int', (err2, dawg) => {
     if (err2) throw err2;
     probs = dawg;
-    main();
+    Az.DAWG.load(path.join(DICTS, 'words.dawg'), 'words', (err3, words) => {
+      if (err3) throw err3;
+      wordsDawg = words;
+      main();
+    });
   });
 });

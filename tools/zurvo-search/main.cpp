@@ -36,7 +36,7 @@ using zurvo::Text;
 constexpr int BadInput = 2;
 constexpr int CannotWrite = 1;
 // The most a board can take: five lines of five two-byte letters, each ended by CR LF.
-constexpr std::size_t MaxBoardBytes = 5 * (5 * 2 + 2);
+constexpr std::size_t MaxBoardBytes = zurvo::FieldSize * (zurvo::FieldSize * 2 + 2);
 
 struct Usage {
   bool records = false;
