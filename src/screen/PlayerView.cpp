@@ -11,8 +11,8 @@ namespace zurvo::screen {
 
 namespace {
 
-// Board rows and columns 2..6 are the player's 1..5.
-ViewCell viewCell(int row, int col) { return {row - 1, col - 1}; }
+// The field's rows and columns are the player's 1..FieldSize.
+ViewCell viewCell(int row, int col) { return {row - FieldFirst + 1, col - FieldFirst + 1}; }
 
 std::vector<ViewCell> pathView(const Text& path) {
   std::vector<ViewCell> cells;
@@ -33,19 +33,18 @@ int letters(const std::vector<Text>& list) {
   return n;
 }
 
-bool isFieldCell(int row, int col) { return row >= 2 && row <= 6 && col >= 2 && col <= 6; }
-
 }  // namespace
 
 PlayerView playerView(const GameState& s) {
   PlayerView v;
-  for (int r = 2; r <= 6; ++r)
-    v.board[static_cast<std::size_t>(r - 2)] = s.Board.row(r).substr(1, 5);
+  for (int r = FieldFirst; r <= FieldLast; ++r)
+    v.board[static_cast<std::size_t>(r - FieldFirst)] =
+        s.Board.row(r).substr(FieldFirst - 1, FieldSize);
   v.cursor = viewCell(s.CursorRow, s.CursorCol);
   if (s.MarkedLetter.size() == 1 && isCapital(s.MarkedLetter[0]))
     v.pickedLetter = s.MarkedLetter[0];
   if (s.MoveStage == 1) {
-    if (isFieldCell(s.PlacedRow, s.PlacedCol)) v.placed = viewCell(s.PlacedRow, s.PlacedCol);
+    if (inField(s.PlacedRow, s.PlacedCol)) v.placed = viewCell(s.PlacedRow, s.PlacedCol);
     v.traced = pathView(s.TracePath);
   }
   v.stage = s.GameOver         ? ViewStage::Over
@@ -59,7 +58,7 @@ PlayerView playerView(const GameState& s) {
   v.computerScore = letters(v.computerWords);
   v.level = s.Level;
   v.soundOn = s.SoundOn;
-  if (s.ComputerWordCount > 0 && isFieldCell(s.ComputerLetterRow, s.ComputerLetterCol)) {
+  if (s.ComputerWordCount > 0 && inField(s.ComputerLetterRow, s.ComputerLetterCol)) {
     ComputerMoveView m;
     m.letter = s.Board.at(s.ComputerLetterRow, s.ComputerLetterCol);
     m.cell = viewCell(s.ComputerLetterRow, s.ComputerLetterCol);
@@ -73,10 +72,10 @@ PlayerView playerView(const GameState& s) {
 ClickTargets clickTargets(const GameState& s) {
   using namespace layout;
   ClickTargets t;
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 5; ++c)
-      t.cells[static_cast<std::size_t>(5 * r + c)] = {boardX(s, c + 2) + CharWidth / 2,
-                                                      boardY(s, r + 2) + LineHeight / 2};
+  for (int r = 0; r < FieldSize; ++r)
+    for (int c = 0; c < FieldSize; ++c)
+      t.cells[static_cast<std::size_t>(FieldSize * r + c)] = {
+          boardX(s, FieldFirst + c) + CharWidth / 2, boardY(s, FieldFirst + r) + LineHeight / 2};
   for (int k = 0; k < AlphabetRows * AlphabetRowLetters; ++k) {
     const int textCol = AlphabetFirstCol + 2 * (k % AlphabetRowLetters);
     const int textRow = AlphabetFirstRow + k / AlphabetRowLetters;

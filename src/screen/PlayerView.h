@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/GameState.h"
+#include "screen/Layout.h"
 
 namespace zurvo::screen {
 
@@ -37,7 +38,7 @@ struct ComputerMoveView {
 };
 
 struct PlayerView {
-  std::array<Text, 5> board;  // five rows of five characters; a blank is an empty cell
+  std::array<Text, FieldSize> board;  // the field's rows; a blank is an empty cell
   ViewCell cursor;
   char pickedLetter = 0;           // the letter marked on the alphabet, 0 when none
   std::optional<ViewCell> placed;  // this move's new letter, while the word is traced
@@ -57,8 +58,8 @@ PlayerView playerView(const GameState& s);
 // The centre pixels of the targets a click can hit: the 25 field cells row by row, the 32
 // letters of the alphabet from А, the legend's boxes New, Esc, Space, Sound and Level.
 struct ClickTargets {
-  std::array<ViewPoint, 25> cells;
-  std::array<ViewPoint, 32> letters;
+  std::array<ViewPoint, FieldSize * FieldSize> cells;
+  std::array<ViewPoint, layout::AlphabetRows * layout::AlphabetRowLetters> letters;
   std::array<ViewPoint, 5> legend;
 };
 ClickTargets clickTargets(const GameState& s);

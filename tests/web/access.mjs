@@ -7,15 +7,16 @@
 // ОН (ША first), the player's word СОК stands where the computer never looks.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { DesktopViewport, openBrowser, openGame, waitForState } from './browser.mjs';
+import { packagesDir } from './packages.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-access-test-'));
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+// axe-core runs in the page, from its file.
+const axePath = join(packagesDir, 'node_modules', 'axe-core', 'axe.min.js');
 
 function scriptedWordList() {
   const lines = ['ОН', 'ША'];
