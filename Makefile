@@ -7,6 +7,9 @@
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Warnings are errors in every build made here (and so in CI); a plain `cmake` configure leaves
+# them warnings.
+WERROR := -DZURVO_WERROR=ON
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # What building and running the game needs (zlib for the icon tool, which the configuration finds).
@@ -72,7 +75,7 @@ package-deps: deps
 	$(call install_missing,$(PACKAGE_PACKAGES))
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(WERROR) $(CMAKE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -111,7 +114,7 @@ fuzz: test-deps configure
 	/usr/bin/python3 tools/fuzz/fuzz.py $(BUILD_DIR) --seconds $(FUZZ_SECONDS)
 
 bench: bench-deps
-	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD_DIR)-bench $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
 	/usr/bin/python3 bench/pauses.py $(BUILD_DIR)-bench/zurvo
@@ -119,9 +122,9 @@ bench: bench-deps
 # The web edition as a static site in $(WEB_DIR)/site: the glyph baker is built natively first,
 # then the game with Emscripten, on one core and at low priority (it is heavy).
 web: web-deps
-	cmake -S . -B $(WEB_DIR)/native -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF
+	cmake -S . -B $(WEB_DIR)/native $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF
 	nice -n 10 cmake --build $(WEB_DIR)/native -j $(JOBS) --target zurvo-glyphs zurvo_icon
-	nice -n 10 web/build.sh $(WEB_DIR)/native/tools/glyphs/zurvo-glyphs \
+	ZURVO_WERROR=ON nice -n 10 web/build.sh $(WEB_DIR)/native/tools/glyphs/zurvo-glyphs \
 	  $(WEB_DIR)/native/tools/icon/zurvo_icon $(WEB_DIR) $(WEB_DIR)/site
 
 # Serves the site on http://127.0.0.1:8080/ until Ctrl+C.
@@ -130,7 +133,7 @@ web-run: web
 
 # The web edition in Chromium: first frame, bytes transferred, memory, pauses, the computer's turn.
 bench-web: web test-deps bench-deps
-	cmake -S . -B $(BUILD_DIR)-bench -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD_DIR)-bench $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
 	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_heaviest_turn
 	tests/web/setup.sh $(BUILD_DIR)/node-packages
 	ZURVO_NODE_PACKAGES=$(abspath $(BUILD_DIR))/node-packages node bench/web.mjs $(WEB_DIR)/site \

@@ -7,9 +7,12 @@ Reports, on a quiet machine and again while two CPU-bound processes run:
     computer's move), 1.3 (a refused word), 2 (a new game) and the full unit (no move left);
   - the wait of a whole move: from the Enter that hands in an accepted word until a key is
     taken again;
-  - the resident memory after the moves, the share of a core the game used during the
-    computer's move's pause, and how long a close request during a pause takes to end the
-    program.
+  - the processor time the game used: during the calibration (core-seconds, from the
+    please-wait message to the welcome), over a whole move (the share of a core from the Enter
+    to the key taken again: the checking and accepting pauses, the computer's turn and the
+    pause that shows its move) and during the computer's move's pause alone;
+  - the resident memory after the moves, and how long a close request during a pause takes to
+    end the program.
 
 The word list is written here so that every move is known in advance (the same one as the
 end-to-end game test). The screen is read with small XGetImage requests every few
@@ -201,10 +204,13 @@ def one_run(binary, words):
                     screen = Screen(disp, wid, scale=screen.scale)
                     return False
             t_wait = wait_for(please_wait, "the please-wait message")
+            cpu_wait, _ = proc_stat(proc.pid)
             out["first frame"] = t_wait - launched
             wall = time.time() - (time.monotonic() - t_wait)
             wait_line = screen.panel_line(1)
             t_welcome = wait_change(lambda: screen.panel_line(1), wait_line, "the welcome")
+            cpu_welcome, _ = proc_stat(proc.pid)
+            out["calibration CPU (core-seconds)"] = cpu_welcome - cpu_wait
             # The measuring loop starts at once unless the seconds' units digit is 7, 8 or 9.
             digit = int(wall) % 10
             start = t_wait if digit < 7 else t_wait + (10 - (wall % 10))
@@ -215,6 +221,7 @@ def one_run(binary, words):
             # Move 1: С above О, СОК traced and handed in.
             keys.press("Down", "Right", "c", "Return", "Down", "Return", "Left", "Return")
             panel = screen.panel()
+            cpu_enter, _ = proc_stat(proc.pid)
             keys.press("Return")
             t_enter = time.monotonic()
             t_checking = wait_change(screen.panel, panel, "the checking hint")
@@ -228,6 +235,8 @@ def one_run(binary, words):
             cpu1, _ = proc_stat(proc.pid)
             out["CPU share during a pause (cores)"] = (cpu1 - cpu0) / max(1e-6, time.monotonic() - c0)
             t_key = key_taken(screen, keys, (4, 2))
+            cpu_key, _ = proc_stat(proc.pid)
+            out["CPU share over a whole move (cores)"] = (cpu_key - cpu_enter) / (t_key - t_enter)
             out["pause 4 (checking hint)"] = t_accepted - t_checking
             out["pause 4 (accepted word)"] = t_search - t_accepted
             out["pause 1.5 (computer's move)"] = t_gone - t_move

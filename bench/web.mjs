@@ -11,6 +11,9 @@
 //   pauses and of a whole move (from the Enter that hands in an accepted word until the game
 //   takes input again), on a quiet machine and beside two CPU-bound processes;
 // - the longest spell without a painted frame during a whole move (the page keeps painting);
+// - the processor time of the page's renderer during the calibration (from the first picture to
+//   the first wait for input) and during a whole move (from the Enter that hands in the word to
+//   the next wait for input);
 // - the computer's heaviest turn in wasm against the native program;
 // - on an emulated phone (360×640 at devicePixelRatio 3, touch): first frame, transfer with the
 //   offline copy, the time from a tap to the picture's change, an offline reload's first frame;
@@ -80,6 +83,15 @@ async function rendererMemory(browse) {
     } catch { /* gone */ }
   }
   return best;
+}
+
+// The processor time, in seconds, that the browser's renderers have used so far (the game's
+// page runs in one of them; the others are idle spares).
+async function rendererCpu(browse) {
+  const client = await browse.browser.target().createCDPSession();
+  const { processInfo } = await client.send('SystemInfo.getProcessInfo');
+  await client.detach();
+  return processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
 }
 
 // A cold load with the bundled word list: first frame, bytes, memory after a few moves.
@@ -184,33 +196,65 @@ async function largeScreen() {
   }
 }
 
-// The scripted move with its pauses, read from the trace of picture changes.
-async function timedRun() {
+// The scripted move with its pauses, read from the trace of picture changes. With
+// `watchFrames`, every painted frame and long task is traced too; the processor time is
+// measured without (a callback at every frame keeps the browser painting, at a cost of its own).
+async function timedRun(watchFrames) {
   const words = scriptedWordList();
   const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': words } });
   try {
     const page = await browse.browser.newPage();
-    await page.evaluateOnNewDocument(() => {
+    await page.evaluateOnNewDocument((watch) => {
       window.zurvoTrace = [];
       window.addEventListener('keydown', (e) => window.zurvoTrace.push([e.timeStamp, 'key', e.key]),
                               true);
+      if (!watch) return;
       // Every frame the page paints, to find the longest spell without one while busy.
       const frame = (t) => { window.zurvoTrace.push([t, 'frame']); requestAnimationFrame(frame); };
       requestAnimationFrame(frame);
-    });
+      // Every task of the page's main thread over 50 ms.
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) window.zurvoTrace.push([e.startTime, 'longtask', e.duration]);
+      }).observe({ type: 'longtask', buffered: true });
+    }, watchFrames);
+    // The calibration's processor time from the first picture to the first wait for input, at
+    // the first load (when the browser also compiles the program in the background) and at a
+    // reload (the compiled program comes from the browser's cache): the moves follow the reload.
+    const calibrationCpu = async () => {
+      await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
+                                 { polling: 10, timeout: 60000 });
+      const cpuFirstFrame = await rendererCpu(browse);
+      await waitForState(page, 'waiting', 60000);
+      return await rendererCpu(browse) - cpuFirstFrame;
+    };
     await page.goto(browse.server.url);
-    await waitForState(page, 'waiting', 60000);
+    const cpuFirstCalibration = await calibrationCpu();
+    await page.reload();
+    const cpuCalibration = await calibrationCpu();
     await keys(page, 'ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter', 'ArrowLeft',
                'Enter');
     await page.evaluate(() => { window.zurvoTrace.moveFrom = window.zurvoTrace.length; });
-    await keys(page, 'Enter');  // СОК handed in: check, accept, the computer's ША
+    // The move's processor time is watched gently (the state looked at every 250 ms), then the
+    // renderer's while it waits for the player as long again (the page's sound, once started,
+    // runs on).
+    const cpuBeforeMove = await rendererCpu(browse);
+    const moveStart = Date.now();
+    await page.keyboard.press('Enter');  // СОК handed in: check, accept, the computer's ША
+    await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+    await page.waitForFunction(() => document.body.dataset.state === 'waiting',
+                               { timeout: 120000, polling: watchFrames ? 20 : 250 });
+    const cpuMove = await rendererCpu(browse) - cpuBeforeMove;
+    const moveSeconds = (Date.now() - moveStart) / 1000;
+    const cpuBeforeWait = await rendererCpu(browse);
+    await page.evaluate((ms) => new Promise((r) => setTimeout(r, ms)), moveSeconds * 1000);
+    const cpuWaiting = await rendererCpu(browse) - cpuBeforeWait;
     await page.evaluate(() => { window.zurvoTrace.refusedFrom = window.zurvoTrace.length; });
     await keys(page, 'ArrowDown', 'KeyN', 'Enter', 'ArrowUp', 'Enter', 'Enter');  // ТК refused
     await page.evaluate(() => { window.zurvoTrace.newFrom = window.zurvoTrace.length; });
     await keys(page, 'F2');
     const t = await page.evaluate(() => ({ all: window.zurvoTrace, moveFrom: window.zurvoTrace.moveFrom,
       refusedFrom: window.zurvoTrace.refusedFrom, newFrom: window.zurvoTrace.newFrom }));
-    return analyse(t);
+    return { ...analyse(t), cpuFirstCalibration, cpuCalibration, cpuMove, cpuWaiting };
   } finally {
     await browse.close();
   }
@@ -245,6 +289,11 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   r.wholeMove = (rest - enter) / 1000;
   const frames = move.filter((e) => e[1] === 'frame' && e[0] >= enter && e[0] <= rest).map((e) => e[0]);
   r.longestFrameGap = Math.max(...frames.slice(1).map((t, i) => t - frames[i])) / 1000;
+  // The longest task over 50 ms (0: none) during the calibration and during the move.
+  const longest = (from, to) => Math.max(0, ...all.filter((e) => e[1] === 'longtask' &&
+    e[0] + e[2] > from && e[0] < to).map((e) => e[2])) / 1000;
+  r.longTaskCalibration = longest(firstStar[0], firstRest);
+  r.longTaskMove = longest(enter, rest);
   // The refused word: from the refusal in the panel to the rest.
   const refusedEnter = lastKey(refusedFrom, newFrom);
   const refusedPanels = all.slice(refusedFrom, newFrom).filter((e) => isPanel(e) && e[0] > refusedEnter);
@@ -304,13 +353,27 @@ try {
 
   const measure = async (label) => {
     const runs = [];
-    for (let i = 0; i < Runs; ++i) runs.push(await timedRun());
-    const keysOf = Object.keys(runs[0]);
+    for (let i = 0; i < Runs; ++i) {
+      const { cpuFirstCalibration, cpuCalibration, cpuMove, cpuWaiting } = await timedRun(false);
+      runs.push({ ...await timedRun(true), cpuFirstCalibration, cpuCalibration, cpuMove,
+                  cpuWaiting });
+    }
+    const keysOf = Object.keys(runs[0]).filter((k) => !/^(cpu|longTask)/.test(k));
     console.log(`${label}:`);
     for (const k of keysOf)
       console.log(`  ${k.padEnd(13)} ${runs.map((r) => fmt(r[k])).join('  ')} s`);
     const whole = runs.map((r) => r.wholeMove / r.S);
-    console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (<= 1.5)`);
+    console.log(`  whole move / S: ${whole.map((x) => fmt(x)).join('  ')} (0.8 to 1.5)`);
+    console.log(`  renderer CPU: calibration ${runs.map((r) => fmt(r.cpuCalibration)).join('  ')} ` +
+                `core-s (<= 0.5; at the first load, compiling the program too: ` +
+                `${runs.map((r) => fmt(r.cpuFirstCalibration)).join('  ')}); ` +
+                `whole move ${runs.map((r) => fmt(r.cpuMove)).join('  ')} core-s ` +
+                `(<= 0.25; waiting for the player as long: ` +
+                `${runs.map((r) => fmt(r.cpuWaiting)).join('  ')}); longest frame gap in the move ` +
+                `${runs.map((r) => fmt(r.longestFrameGap * 1000, 0)).join('  ')} ms (<= 50)`);
+    console.log(`  longest task (0: none over 50 ms): calibration ` +
+                `${runs.map((r) => fmt(r.longTaskCalibration * 1000, 0)).join('  ')} ms, move ` +
+                `${runs.map((r) => fmt(r.longTaskMove * 1000, 0)).join('  ')} ms (<= 50)`);
     // S itself differs from run to run by design (a span of 3 to 4 s, or 2 to 3 s when the
     // measuring starts on a seconds digit of 6), and every pause follows it.
     const spread = (xs) => fmt(Math.max(...xs) / Math.min(...xs));

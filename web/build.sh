@@ -29,12 +29,22 @@ else
   rm "$build/glyphs.new.cpp"
 fi
 
-emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release \
+# ZURVO_WERROR=ON in the environment (make, the tests) makes warnings errors here too.
+emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERROR="${ZURVO_WERROR:-OFF}" \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn
+cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn \
+  zurvo_page_files
 
-cp "$src/web/index.html" "$src/web/zurvo-page.js" "$src/web/zurvo-access.js" "$build/wasm/zurvo.js" \
-  "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
+cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/web/zurvo-access.js" "$src/data/ZURVOD.TXT" \
+  "$site/"
+# The numbers the page shares with the program come from the program's C++ definitions: the
+# page's script begins with them, and the page's style gets the picture's size.
+cat "$build/wasm/zurvo-constants.js" "$src/web/zurvo-page.js" >"$site/zurvo-page.js"
+sed -f "$build/wasm/page-constants.sed" "$src/web/index.html" >"$site/index.html"
+if grep -q '@[A-Z_]*@' "$site/index.html"; then
+  echo "web/build.sh: index.html names a number the program does not give" >&2
+  exit 1
+fi
 # The licences of what the site carries: the glyphs are drawn from the font, the word list is
 # the project's.
 {

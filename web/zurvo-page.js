@@ -1,17 +1,19 @@
 // The page around the game: loads the word list, turns the browser's keys and clicks into the
 // game's events, shows its picture on the canvas, plays its beep and shows when it has ended.
 // The game (zurvo.js, compiled from the same sources as the desktop program) calls the
-// functions of `ZurvoPage`.
-'use strict';
+// functions of `ZurvoPage`. The numbers it shares with the program (`ZurvoConstants`: the
+// picture's size, the packing of events, the key codes) are written by the build from the
+// program's own definitions, in front of this script.
 
 (function () {
+  'use strict';
   const canvas = document.getElementById('screen');
   const below = document.getElementById('below');
   const context = canvas.getContext('2d', { alpha: false });
-  const Width = 440, Height = 550;
+  const { Width, Height } = ZurvoConstants;
 
   // --- the picture on any screen -----------------------------------------------------------
-  // The game draws its 440×550 picture into `picture`; the visible canvas shows it at the
+  // The game draws its Width×Height picture into `picture`; the visible canvas shows it at the
   // largest size that fits the window, its backing store in device pixels so text stays sharp.
   // A whole factor (CSS scale × devicePixelRatio) is an enlargement pixel for pixel; any other
   // is a whole enlargement above it (`sharp`), resampled down once to the device pixels.
@@ -120,11 +122,11 @@
   watchResolution();
   fit();
 
-  // Event kinds as the game unpacks them (Browser.cpp).
-  const KeyDown = 1, KeyPress = 2, MouseDown = 3;
-  const VK = { Enter: 13, Escape: 27, Space: 32, Left: 37, Up: 38, Right: 39, Down: 40,
-               Shift: 16, Control: 17, Alt: 18 };
-  const Ctrl = { N: 14, L: 12, S: 19 };
+  // Events packed as the game unpacks them, and the codes of the keys it knows.
+  const { Event, VK, Ctrl } = ZurvoConstants;
+  const keyDown = (vk) => Event.KeyDown | vk << Event.CodeShift;
+  const keyPress = (ch) => Event.KeyPress | ch << Event.CodeShift;
+  const mouseDown = (x, y) => Event.MouseDown | x << Event.XShift | y << Event.YShift;
 
   // The characters of the keys that carry the Russian letters on a Latin keyboard, by the key's
   // place (KeyboardEvent.code), unshifted and shifted: the game finds the letters among them.
@@ -186,11 +188,9 @@
     return undefined;
   }
 
-  // Input waits in `queue` until the game takes it; while the game is busy it is dropped,
-  // except from the moment the game asks to keep it (keepInput) until its handler is done:
-  // that input goes to `kept`, which the game takes first, in order.
-  const queue = [], kept = [];
-  let keeping = false;
+  // Input waits in `queue` until the game takes it, in order; what the game does with input
+  // that comes while it is busy (drop it, or keep it for later) is the game's own decision.
+  const queue = [];
   let waiter = null;
   let state = 'loading';
 
@@ -204,7 +204,7 @@
       waiter = null;
       w(packed);
     } else {
-      (keeping ? kept : queue).push(packed);
+      queue.push(packed);
     }
   }
 
@@ -244,8 +244,8 @@
     if (shortcut && vk !== VK.Enter && vk !== VK.Escape && !(vk >= VK.Left && vk <= VK.Down))
       return;
     e.preventDefault();
-    push(KeyDown | vk << 4);
-    if (ch !== undefined) push(KeyPress | ch << 4);
+    push(keyDown(vk));
+    if (ch !== undefined) push(keyPress(ch));
   }
 
   // A press of a mouse button or a finger's touch is a click on the picture's pixel under it,
@@ -259,7 +259,7 @@
     const x = Math.floor((e.clientX - r.left) * Width / r.width);
     const y = Math.floor((e.clientY - r.top) * Height / r.height);
     if (x < 0 || y < 0 || x >= Width || y >= Height) return;
-    push(MouseDown | x << 4 | y << 15);
+    push(mouseDown(x, y));
   }
 
   window.addEventListener('keydown', onKeyDown);
@@ -290,7 +290,7 @@
     // A click on pixel (x, y) of the picture from the page's own targets (zurvo-access.js).
     click(x, y) {
       startAudio();
-      push(MouseDown | x << 4 | y << 15);
+      push(mouseDown(x, y));
     },
     // What the player sees, as JSON, after a drawing that changed it.
     view(json) {
@@ -307,7 +307,7 @@
       }
       trace('pixels', x, y, w, h);
     },
-    // The game's picture as it is now, 440×550 (for tests and measurement).
+    // The game's picture as it is now, Width×Height (for tests and measurement).
     picture() {
       return pictureContext.getImageData(0, 0, Width, Height);
     },
@@ -333,15 +333,10 @@
         document.addEventListener('visibilitychange', shown);
       });
     },
-    dropQueuedInput() { queue.length = 0; },
-    keepInput() {
-      queue.length = 0;
-      keeping = true;
-    },
-    handlerDone() { keeping = false; },
+    // The oldest queued event, or 0 when there is none.
+    takeEvent() { return queue.length > 0 ? queue.shift() : 0; },
     nextEvent() {
       flush();
-      if (kept.length > 0) return Promise.resolve(kept.shift());
       if (queue.length > 0) return Promise.resolve(queue.shift());
       return new Promise((resolve) => { waiter = resolve; });
     },
@@ -367,7 +362,6 @@
       document.body.dataset.state = s;
       if (s === 'ended') {
         queue.length = 0;
-        kept.length = 0;
         canvas.classList.add('ended');
         document.getElementById('restart').hidden = false;
         document.getElementById('again').focus();

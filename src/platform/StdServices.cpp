@@ -10,8 +10,16 @@ std::string localTimeOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%H:%M:%S", &local);
+  // Written digit by digit rather than with strftime, which in the browser is a slow JavaScript
+  // routine: the calibration reads the clock hundreds of times a second.
+  std::string text = "00:00:00";
+  const auto put = [&text](std::size_t at, int value) {
+    text[at] = static_cast<char>('0' + value / 10 % 10);
+    text[at + 1] = static_cast<char>('0' + value % 10);
+  };
+  put(0, local.tm_hour);
+  put(3, local.tm_min);
+  put(6, local.tm_sec);
   return text;
 }
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <exception>
 
+#include "platform/BusyInput.h"
 #include "platform/Encoding.h"
 #include "platform/StdServices.h"
 #include "platform/sdl/DesktopScale.h"
@@ -152,21 +152,21 @@ class EventLoop {
   EventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale)
       : form_(form), canvas_(canvas), lifecycle_(lifecycle), scale_(scale) {
     canvas_.setBusyHook([this] { whileBusy(); });
-    canvas_.setKeepInputHook([this] { keepInput(); });
+    canvas_.setKeepInputHook([this] { input_.keepInput([this] { takeQueuedEvents(); }); });
+    canvas_.setSleepHook([this](double ms) { sleepWhileBusy(ms); });
   }
   ~EventLoop() {
     canvas_.setBusyHook(nullptr);
     canvas_.setKeepInputHook(nullptr);
+    canvas_.setSleepHook(nullptr);
   }
 
   void run() {
     bool paintPending = false;
     while (!lifecycle_.ending()) {
       // Input kept while a handler was busy comes before anything newer.
-      if (!kept_.empty()) {
-        const WindowEvent next = kept_.front();
-        kept_.pop_front();
-        dispatch(next);
+      if (const auto kept = input_.nextKept()) {
+        dispatch(*kept);
         continue;
       }
       SDL_Event event;
@@ -209,32 +209,33 @@ class EventLoop {
 
   template <typename Handler>
   void handle(const char* name, Handler&& handler) {
-    busy_ = false;
-    keeping_ = false;
+    input_.handlerStarts();
     guarded(name, handler);
-    if (busy_) takeQueuedEvents();
-    keeping_ = false;
-    if (lifecycle_.ending()) kept_.clear();
+    input_.handlerReturned([this] { takeQueuedEvents(); }, [this] { return lifecycle_.ending(); });
     canvas_.show();
-  }
-
-  // The canvas's keepInput(): what is queued now came before the call and is dropped; what
-  // comes from now on until the handler returns is kept.
-  void keepInput() {
-    busy_ = true;
-    takeQueuedEvents();
-    keeping_ = true;
   }
 
   // The canvas's present() inside a handler: the desktop's events are taken at a steady
   // cadence, however often the game draws. The coarse monotonic clock (a few milliseconds'
   // resolution) costs a fraction of the precise one, and a pause step calls this every time.
   void whileBusy() {
-    busy_ = true;
+    input_.busy();
     const std::int64_t now = coarseMilliseconds();
     if (now < nextPumpMs_) return;
     nextPumpMs_ = now + PumpIntervalMs;
     takeQueuedEvents();
+  }
+
+  // The pacer's sleep inside a handler: the program waits for the desktop's events, at most
+  // `ms`, and takes what comes as while busy. A close request or a signal wakes it at once.
+  void sleepWhileBusy(double ms) {
+    input_.busy();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(ms + 0.5)) != 0) {
+      takeBusyEvent(event);
+      takeQueuedEvents();
+    }
+    nextPumpMs_ = coarseMilliseconds() + PumpIntervalMs;
   }
 
   static std::int64_t coarseMilliseconds() {
@@ -243,21 +244,23 @@ class EventLoop {
     return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
   }
 
-  // Takes every queued event while the game is busy: keys and clicks are dropped (or kept,
-  // after keepInput()), a close request ends the program, an expose is answered with the
-  // picture.
+  // Takes every queued event while the game is busy.
   void takeQueuedEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-      for (const WindowEvent& e : translate(event, scale_)) {
-        if (e.kind == WindowEvent::Close) {
-          lifecycle_.requestClose();
-        } else if (e.kind == WindowEvent::Paint) {
-          canvas_.invalidate();
-          canvas_.show();
-        } else if (keeping_) {
-          kept_.push_back(e);
-        }
+    while (SDL_PollEvent(&event)) takeBusyEvent(event);
+  }
+
+  // An event while the game is busy: a close request ends the program, an expose is answered
+  // with the picture, keys and clicks go to the busy-time input policy.
+  void takeBusyEvent(const SDL_Event& event) {
+    for (const WindowEvent& e : translate(event, scale_)) {
+      if (e.kind == WindowEvent::Close) {
+        lifecycle_.requestClose();
+      } else if (e.kind == WindowEvent::Paint) {
+        canvas_.invalidate();
+        canvas_.show();
+      } else {
+        input_.arrived(e);
       }
     }
   }
@@ -266,9 +269,7 @@ class EventLoop {
   SdlCanvas& canvas_;
   SdlLifecycle& lifecycle_;
   int scale_;
-  bool busy_ = false;
-  bool keeping_ = false;          // input is kept rather than dropped (keepInput())
-  std::deque<WindowEvent> kept_;  // kept input, oldest first
+  BusyInput<WindowEvent> input_;
   std::int64_t nextPumpMs_ = 0;
 };
 

@@ -61,12 +61,12 @@ MainWindow createMainWindow(TTF_Font* font);
 // and expose events that came together.
 //
 // While a handler runs (a pause, the calibration, the computer's turn), the canvas's present()
-// keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken,
-// input among them dropped, a close request turned into the end of the program, an expose
-// answered with the picture. Input that arrived during a handler's busy period is dropped
-// once more when it returns, so that nothing typed or clicked meanwhile acts later. Once the
-// game has called the canvas's keepInput(), the input that comes until the handler returns
-// is kept instead, and handled in order right after it, before any newer event.
+// keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken, a
+// close request turned into the end of the program, an expose answered with the picture, keys
+// and clicks handed to the busy-time input policy (platform/BusyInput.h: dropped, or kept after
+// keepInput() and handled first once the handler has returned). When the pacer's steps are
+// ahead of their time, the loop waits for the desktop's events until then, and takes them the
+// same way.
 //
 // The end of the program (Esc outside a move, a close request) is carried out here after the
 // handler has returned: a close runs FormClose first; no other handler runs after it.

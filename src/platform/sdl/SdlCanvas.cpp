@@ -24,6 +24,14 @@ SdlCanvas::~SdlCanvas() { SDL_FreeSurface(picture_); }
 void SdlCanvas::present() {
   show();
   if (busyHook_) busyHook_();
+  if (pacer_ != nullptr) pacer_->step(PresentStepMs);
+}
+
+void SdlCanvas::sleepWhileBusy(double ms) {
+  if (sleepHook_)
+    sleepHook_(ms);
+  else
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 bool SdlCanvas::show() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "platform/Pacer.h"
 #include "platform/raster/PictureCanvas.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -25,7 +26,8 @@ class SdlCanvas : public raster::PictureCanvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // show(), then the busy hook: the game calls this only while it is busy.
+  // show(), then the busy hook, then a step of the pacer (if one is set): the game calls this
+  // only while it is busy.
   void present() override;
   // Runs the keep-input hook: the event loop keeps the input from now on.
   void keepInput() override {
@@ -40,6 +42,12 @@ class SdlCanvas : public raster::PictureCanvas {
   void setBusyHook(std::function<void()> hook) { busyHook_ = std::move(hook); }
   // Run by keepInput().
   void setKeepInputHook(std::function<void()> hook) { keepInputHook_ = std::move(hook); }
+  // The pacer of the busy steps (the program's; the tests' canvases have none).
+  void setPacer(Pacer* pacer) { pacer_ = pacer; }
+  // Sleeps about `ms` while the game is busy, through the sleep hook (the event loop waits for
+  // the window's events meanwhile), or plainly when there is none.
+  void sleepWhileBusy(double ms);
+  void setSleepHook(std::function<void(double)> hook) { sleepHook_ = std::move(hook); }
 
  private:
   // Copies `r` of the picture to the window's surface, enlarged, and updates the window.
@@ -49,6 +57,8 @@ class SdlCanvas : public raster::PictureCanvas {
   SDL_Surface* picture_;  // the picture's pixels as an SDL surface, for copying to the window
   std::function<void()> busyHook_;
   std::function<void()> keepInputHook_;
+  std::function<void(double)> sleepHook_;
+  Pacer* pacer_ = nullptr;
 };
 
 }  // namespace zurvo::sdl

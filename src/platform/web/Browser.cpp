@@ -16,11 +16,19 @@ EM_ASYNC_JS(void, jsYield, (), {
   await ZurvoPage.yieldOnce();
 });
 
-EM_JS(void, jsDropQueuedInput, (), { ZurvoPage.dropQueuedInput(); });
-EM_JS(void, jsKeepInput, (), { ZurvoPage.keepInput(); });
-EM_JS(void, jsHandlerDone, (), { ZurvoPage.handlerDone(); });
+// A sleep: the browser paints what changed and has its turn at once, then a timer brings the
+// game back when the time is up (a hidden page holds it in the yield until it is shown).
+EM_ASYNC_JS(void, jsSleep, (double ms), {
+  const until = performance.now() + ms;
+  await ZurvoPage.yieldOnce();
+  const left = until - performance.now();
+  if (left >= 1) await new Promise((resolve) => setTimeout(resolve, left));
+});
 
-// The next event packed into one number: kind, then the code or the position.
+// The next event packed into one number (PageEvent.h), or 0 when the page has none queued.
+EM_JS(int, jsTakeEvent, (), { return ZurvoPage.takeEvent(); });
+
+// The same, waiting for one.
 EM_ASYNC_JS(int, jsNextEvent, (), {
   return await ZurvoPage.nextEvent();
 });
@@ -37,22 +45,11 @@ void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h) {
   jsPutPixels(rgba, x, y, w, h);
 }
 void yieldToBrowser() { jsYield(); }
-void dropQueuedInput() { jsDropQueuedInput(); }
-void keepInput() { jsKeepInput(); }
-void handlerDone() { jsHandlerDone(); }
+void sleepInBrowser(double ms) { jsSleep(ms); }
 
-PageEvent nextEvent() {
-  const int packed = jsNextEvent();
-  PageEvent e;
-  e.kind = static_cast<PageEvent::Kind>(packed & 0xF);
-  if (e.kind == PageEvent::MouseDown) {
-    e.x = (packed >> 4) & 0x7FF;
-    e.y = (packed >> 15) & 0x7FF;
-  } else {
-    e.code = (packed >> 4) & 0xFFFF;
-  }
-  return e;
-}
+PageEvent takeEvent() { return unpack(jsTakeEvent()); }
+
+PageEvent nextEvent() { return unpack(jsNextEvent()); }
 
 double nowMs() { return emscripten_get_now(); }
 void beep() { jsBeep(); }

@@ -4,26 +4,18 @@
 
 #include <cstdint>
 
-namespace zurvo::web {
+#include "platform/web/PageEvent.h"
 
-// What the page's queue hands the game: a key down, a key press or a mouse down.
-struct PageEvent {
-  enum Kind { None = 0, KeyDown = 1, KeyPress = 2, MouseDown = 3 } kind = None;
-  int code = 0;      // KeyDown: virtual-key code; KeyPress: Windows-1251 character
-  int x = 0, y = 0;  // MouseDown: pixel of the picture
-};
+namespace zurvo::web {
 
 // Puts `w`×`h` RGBA pixels at (x, y) of the page's canvas.
 void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h);
 // Lets the browser run (paint, take input) for a moment and comes back.
 void yieldToBrowser();
-// Drops the keys and clicks that the page has queued.
-void dropQueuedInput();
-// Drops what the page has queued and keeps what comes from now until handlerDone(); the page
-// hands the kept input out first, in order.
-void keepInput();
-// The running handler has returned.
-void handlerDone();
+// Lets the browser run for about `ms` (longer while the page is hidden) and comes back.
+void sleepInBrowser(double ms);
+// Takes the oldest event that the page has queued, without waiting: None when there is none.
+PageEvent takeEvent();
 // Waits until the page has an event and takes it.
 PageEvent nextEvent();
 // Milliseconds of a monotonic clock with a fraction.

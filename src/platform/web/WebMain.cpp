@@ -48,9 +48,14 @@ int main() {
     return 1;
   }
   web::setState("busy");
-  web::Pacer pacer(web::nowMs);
-  web::WebCanvas canvas(std::move(*glyphs), pacer);
-  web::WebClock clock(pacer);
+  web::PageInput input;
+  web::WebCanvas canvas(std::move(*glyphs), input);
+  // The busy steps take their time on the monotonic clock, and the time to spare is the
+  // browser's (see Pacer.h).
+  Pacer pacer(web::nowMs, [&canvas](double ms) { canvas.sleepWhileBusy(ms); });
+  canvas.setPacer(&pacer);
+  web::WebClock localClock;
+  PacedClock clock(localClock, pacer);
   web::WebRandom random;
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
@@ -70,15 +75,21 @@ int main() {
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
-  // program. Keys and clicks that come while a handler runs are dropped by the canvas, unless
-  // the game asked to keep them (keepInput); the kept ones come first, in order.
+  // program. Keys and clicks that come while a handler is busy go through the busy-time policy
+  // (dropped, or kept after keepInput(); the kept ones come first, in order).
+  const auto handlerReturned = [&] {
+    input.policy().handlerReturned([&] { input.takeQueued(); }, [&] { return lifecycle.ending(); });
+    canvas.show();
+    view.publish(Form1.State, true);
+  };
+  input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });
-  canvas.show();
-  view.publish(Form1.State, true);
+  handlerReturned();
   while (!lifecycle.ending()) {
     web::setState("waiting");
-    const web::PageEvent e = web::nextEvent();
+    const web::PageEvent e = input.next();
     web::setState("busy");
+    input.policy().handlerStarts();
     switch (e.kind) {
       case web::PageEvent::KeyDown:
         guarded("FormKeyDown", [&] { Form1.FormKeyDown(e.code); });
@@ -91,9 +102,7 @@ int main() {
         break;
       case web::PageEvent::None: break;
     }
-    web::handlerDone();
-    canvas.show();
-    view.publish(Form1.State, true);
+    handlerReturned();
   }
   // Esc at rest closed the word list and asked for the end: no handler runs any more.
   web::setState("ended");

@@ -4,9 +4,18 @@
 
 namespace zurvo::web {
 
-WebCanvas::WebCanvas(raster::GlyphSet glyphs, Pacer& pacer)
+void PageInput::takeQueued() {
+  for (PageEvent e = takeEvent(); e.kind != PageEvent::None; e = takeEvent()) policy_.arrived(e);
+}
+
+PageEvent PageInput::next() {
+  if (const auto kept = policy_.nextKept()) return *kept;
+  return nextEvent();
+}
+
+WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
     : PictureCanvas(std::move(glyphs)),
-      pacer_(pacer),
+      input_(input),
       rgba_(static_cast<std::size_t>(ClientWidth) * ClientHeight * 4) {}
 
 void WebCanvas::show() {
@@ -28,21 +37,30 @@ void WebCanvas::show() {
 
 void WebCanvas::present() {
   show();
-  pacer_.step(PresentStepMs);
-  const double now = nowMs();
-  if (now >= nextYieldMs_) {
+  input_.policy().busy();
+  if (pacer_ != nullptr) pacer_->step(PresentStepMs);
+  if (nowMs() >= nextYieldMs_) {
     yieldToBrowser();
-    dropQueuedInput();
-    nextYieldMs_ = nowMs() + YieldEveryMs;
+    takeInput();
   }
 }
 
-void WebCanvas::keepInput() { web::keepInput(); }
-
-std::string WebClock::timeOfDay() {
-  pacer_.step(ClockReadStepMs);
-  return localTimeOfDay();
+void WebCanvas::sleepWhileBusy(double ms) {
+  input_.policy().busy();
+  sleepInBrowser(ms);
+  takeInput();
 }
+
+void WebCanvas::takeInput() {
+  input_.takeQueued();
+  nextYieldMs_ = nowMs() + YieldEveryMs;
+}
+
+void WebCanvas::keepInput() {
+  input_.policy().keepInput([this] { input_.takeQueued(); });
+}
+
+std::string WebClock::timeOfDay() { return localTimeOfDay(); }
 
 void WebBeeper::beep() { web::beep(); }
 

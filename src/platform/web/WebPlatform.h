@@ -7,49 +7,65 @@
 #include <string>
 #include <vector>
 
+#include "platform/BusyInput.h"
+#include "platform/Pacer.h"
 #include "platform/Platform.h"
 #include "platform/StdServices.h"
 #include "platform/raster/PictureCanvas.h"
-#include "platform/web/Pacer.h"
+#include "platform/web/PageEvent.h"
 
 namespace zurvo::web {
 
-// The length of a busy step, in milliseconds: a star of a pause (present()) and the reading of
-// the clock (timeOfDay()). The calibration's steps do both, a pause's steps only the first, so
-// a pause of PauseUnit / d stars lasts 2.5 / d × 1/3 of the calibration's span.
-inline constexpr double PresentStepMs = 0.1;
-inline constexpr double ClockReadStepMs = 0.2;
-// While busy, the browser gets its turn this often, so that the page paints and stays alive.
+// While busy and not sleeping, the browser gets its turn this often, so that the page paints
+// and stays alive.
 inline constexpr double YieldEveryMs = 10;
+
+// The player's keys and clicks as the game takes them: the page queues them as they come, and
+// the game takes them from there, through the busy-time policy while a handler is busy.
+class PageInput {
+ public:
+  BusyInput<PageEvent>& policy() { return policy_; }
+  // Offers every event the page has queued to the policy (the handler is busy).
+  void takeQueued();
+  // The next event for a handler: kept input first, then the page's, waiting for one.
+  PageEvent next();
+
+ private:
+  BusyInput<PageEvent> policy_;
+};
 
 class WebCanvas : public raster::PictureCanvas {
  public:
-  WebCanvas(raster::GlyphSet glyphs, Pacer& pacer);
-  // Sends the changes to the page, takes one step's time and, every YieldEveryMs, lets the
-  // browser paint; keys and clicks that came meanwhile are dropped.
+  WebCanvas(raster::GlyphSet glyphs, PageInput& input);
+  // Sends the changes to the page, takes one step of the pacer and, every YieldEveryMs, lets
+  // the browser paint; keys and clicks that came meanwhile go to the busy-time policy.
   void present() override;
   // Keys and clicks that come from now until the running handler returns are kept for later.
   void keepInput() override;
   // Sends what the drawing since the last call changed to the page's canvas, then runs the
   // hook given here (when something changed).
   void show();
+  // The pacer of the busy steps.
+  void setPacer(Pacer* pacer) { pacer_ = pacer; }
   void afterShow(std::function<void()> hook) { afterShow_ = std::move(hook); }
+  // The pacer's sleep: the browser has its turn for about `ms`; what the player did meanwhile
+  // goes to the busy-time policy.
+  void sleepWhileBusy(double ms);
 
  private:
+  void takeInput();
+
+  PageInput& input_;
   std::function<void()> afterShow_;
-  Pacer& pacer_;
+  Pacer* pacer_ = nullptr;
   std::vector<std::uint8_t> rgba_;
   double nextYieldMs_ = 0;
 };
 
+// The local time of day.
 class WebClock : public Clock {
  public:
-  explicit WebClock(Pacer& pacer) : pacer_(pacer) {}
-  // The local time of day; reading it takes one clock step.
   std::string timeOfDay() override;
-
- private:
-  Pacer& pacer_;
 };
 
 using WebRandom = ClockSeededRandom;

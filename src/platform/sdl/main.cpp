@@ -6,11 +6,13 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "app/TForm1.h"
+#include "platform/Pacer.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlServices.h"
@@ -30,7 +32,18 @@ int main() {
     // The window's services and the main window's creation belong to the start-up: a failure
     // in any of them ends the program with the start-up's one line and status 1.
     sdl::SdlCanvas canvas = sdl::startUpStep([&] { return sdl::SdlCanvas(font, window); });
-    sdl::LocalClock clock;
+    // The busy steps take their time on the monotonic clock, and the time to spare is spent
+    // waiting for the window's events (see Pacer.h).
+    Pacer pacer(
+        [] {
+          return std::chrono::duration<double, std::milli>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+              .count();
+        },
+        [&canvas](double ms) { canvas.sleepWhileBusy(ms); });
+    canvas.setPacer(&pacer);
+    sdl::LocalClock localClock;
+    PacedClock clock(localClock, pacer);
     sdl::StdRandom random = sdl::startUpStep([] { return sdl::StdRandom(); });
     sdl::SdlBeeper beeper;
     sdl::SdlLifecycle lifecycle;
