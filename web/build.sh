@@ -35,7 +35,8 @@ emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERR
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn \
   zurvo_page_files
 
-cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
+cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/web/zurvo-access.js" "$src/data/ZURVOD.TXT" \
+  "$site/"
 # The numbers the page shares with the program come from the program's C++ definitions: the
 # page's script begins with them, and the page's style gets the picture's size.
 cat "$build/wasm/zurvo-constants.js" "$src/web/zurvo-page.js" >"$site/zurvo-page.js"
@@ -70,7 +71,7 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # The files the offline copy keeps: the one list of them. The service worker is generated with
 # each file's SHA-256 (it takes a version only when every file it fetched matches) and the
 # version's name, a digest of those and of the worker itself, so any change makes a new cache.
-kept="index.html zurvo-page.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
+kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
   icon-192.png icon-512.png"
 (cd "$site" && sha256sum $kept) >"$build/kept.sha256"
 version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)

@@ -212,7 +212,18 @@
   }
 
   // --- input -------------------------------------------------------------------------------
+  // The game takes keys while it has the focus: the canvas, the board's grid or nothing in
+  // particular. On the page's game buttons Enter and Space press the button and the other keys
+  // still reach the game; links, the help and the rest keep their keys.
+  function gameTakes(e) {
+    const el = document.activeElement;
+    if (!el || el === document.body || el === canvas || el.closest('[data-game-keys]'))
+      return true;
+    return !!el.closest('#pad') && e.key !== 'Enter' && e.key !== ' ' && e.code !== 'Space';
+  }
+
   function onKeyDown(e) {
+    if (!gameTakes(e)) return;
     startAudio();
     if (state === 'ended') return;
     const vk = virtualKey(e);
@@ -269,6 +280,15 @@
   const SavedGameKey = 'zurvo-saved-game:' + new URL('./', location.href).pathname;
 
   window.ZurvoPage = {
+    // A click on pixel (x, y) of the picture from the page's own targets (zurvo-access.js).
+    click(x, y) {
+      startAudio();
+      push(mouseDown(x, y));
+    },
+    // What the player sees, as JSON, after a drawing that changed it.
+    view(json) {
+      if (window.ZurvoAccess) ZurvoAccess.show(json);
+    },
     putPixels(rgba, x, y, w, h) {
       const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
       pictureContext.putImageData(image, x, y);

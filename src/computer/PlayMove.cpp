@@ -27,7 +27,14 @@ void recordComputerWord(GameState& s) {
 }
 
 std::vector<bool> placeComputerLetter(GameState& s) {
-  return placeWord(s.Board, s.ComputerWord, s.ComputerPath);
+  std::vector<bool> placed = placeWord(s.Board, s.ComputerWord, s.ComputerPath);
+  s.ComputerLetterRow = s.ComputerLetterCol = 0;
+  for (std::size_t i = 0; i < placed.size(); ++i)
+    if (placed[i]) {
+      s.ComputerLetterRow = pathRow(s.ComputerPath, i);
+      s.ComputerLetterCol = pathCol(s.ComputerPath, i);
+    }
+  return placed;
 }
 
 }  // namespace zurvo

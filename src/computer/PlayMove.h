@@ -15,7 +15,8 @@ std::vector<bool> placeWord(BoardGrid& board, const Text& word, const Text& path
 // ComputerWord joins ComputerWords.
 void recordComputerWord(GameState& s);
 
-// The new letter of ComputerWord goes into the empty cell of ComputerPath. Returns, letter by
+// The new letter of ComputerWord goes into the empty cell of ComputerPath, which is kept in
+// ComputerLetterRow and ComputerLetterCol (0 when no cell was empty). Returns, letter by
 // letter, whether the letter went into an empty cell (the new letter) or stood there already.
 std::vector<bool> placeComputerLetter(GameState& s);
 

@@ -62,6 +62,8 @@ struct GameState {
   std::int32_t CandidateCount = 0;
   Text ComputerWord;
   Text ComputerPath;
+  // The cell that took the new letter of the computer's last move in this game; 0 before it.
+  std::int32_t ComputerLetterRow = 0, ComputerLetterCol = 0;
   bool WordAccepted = false;
   std::int32_t ChosenCount = 0;
   std::int32_t DrawnIndex = 0;

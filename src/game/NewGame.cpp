@@ -33,6 +33,8 @@ void TForm1::zur39() {
   s.MouseTracing = false;
   s.Command = CmdNone;
   s.ComputerWordCount = 0;
+  s.ComputerLetterRow = 0;
+  s.ComputerLetterCol = 0;
   s.PlayerWordCount = 0;
   s.PlacedRow = 0;
   s.PlacedCol = 0;

@@ -21,11 +21,28 @@ Text padded(const Text& text) {
   return line;
 }
 
+namespace {
+// The web build compiles the core with ZURVO_WEB_EDITION (see CMakeLists.txt).
+#ifdef ZURVO_WEB_EDITION
+constexpr Edition ThisEdition = Edition::Web;
+#else
+constexpr Edition ThisEdition = Edition::Desktop;
+#endif
+}  // namespace
+
+const Text& creditLine(Edition edition) {
+  // The desktop's rules are the manual page zurvo(6) that the package installs; the web
+  // page's are its help under the picture.
+  static const Text desktop = " Игра в слова. man zurvo  "_w;
+  static const Text web = " Правила и клавиши - ниже."_w;
+  return edition == Edition::Web ? web : desktop;
+}
+
 const Message& welcome() {
   // The credit mark gives the year and the licence; the credit line says what the game is and
-  // where its rules are described (the manual page zurvo(6) that the package installs).
+  // where its rules are described.
   static const Message m = make(" Игра \"Зурво\". Если у Вас "_w, "нет слова- пробел. ©26 MIT"_w,
-                                " Игра в слова. man zurvo  "_w);
+                                creditLine(ThisEdition));
   return m;
 }
 

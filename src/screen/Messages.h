@@ -19,6 +19,12 @@ const Text& blankLine();  // 26 blanks
 // `text` followed by blanks up to 26 characters (a longer text is kept whole).
 Text padded(const Text& text);
 
+// The edition the program is built as: the desktop's or the browser's.
+enum class Edition { Desktop, Web };
+// The welcome's third line: what the game is and where a player of that edition finds its
+// rules (the desktop's manual page, the web page's help under the picture).
+const Text& creditLine(Edition edition);
+// The welcome message of this build's edition.
 const Message& welcome();
 const Message& wordListMissing();
 // What is wrong with the word list, in place of the welcome; the welcome itself when nothing is.

@@ -70,6 +70,15 @@ TEST(MessageTexts, WelcomeCreditsGiveLicenceAndManual) {
   EXPECT_EQ(m.line3, w(" Игра в слова. man zurvo  "));
 }
 
+// Each edition's credit line fills the line and points to its own rules: the desktop to its
+// manual page, the web to the page's help (a browser has no man).
+TEST(MessageTexts, CreditLinePerEdition) {
+  EXPECT_EQ(msg::welcome().line3, msg::creditLine(msg::Edition::Desktop));
+  EXPECT_EQ(msg::creditLine(msg::Edition::Web), w(" Правила и клавиши - ниже."));
+  for (auto e : {msg::Edition::Desktop, msg::Edition::Web})
+    EXPECT_EQ(msg::creditLine(e).size(), msg::LineWidth);
+}
+
 TEST(MessageTexts, MissingWordListNamesTheFileAndTheWayOut) {
   const auto& m = msg::wordListMissing();
   const std::string all = m.line1 + m.line2 + m.line3;

@@ -1,7 +1,9 @@
 // zurvo_web_reference: the desktop's start picture, for the browser tests to compare with. Runs
 // creation and the first paint on the desktop's own canvas (no window) with the word list of the
 // current folder, a clock whose seconds move on by one every few readings and a silent beeper,
-// then writes the 440×550 picture as RGB bytes to the file named on the command line.
+// then writes the 440×550 picture as RGB bytes to the file named on the command line. The web
+// edition's welcome names the page's help where the desktop's names its manual page, so the
+// picture shows the welcome with the web edition's credit line, drawn by the desktop's canvas.
 #include <SDL_ttf.h>
 
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "app/TForm1.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "screen/Messages.h"
 
 using namespace zurvo;
 
@@ -38,6 +41,12 @@ int main(int argc, char** argv) {
     TForm1 form(Platform{canvas, clock, random, beeper, lifecycle});
     form.FormCreate();
     form.FormPaint();
+    const msg::Message& welcome = msg::welcome();
+    if (form.State.MessageLine3 == welcome.line3) {
+      canvas.setFontColor(colors::White);
+      canvas.setBrushColor(colors::Navy);
+      form.showMessage({welcome.line1, welcome.line2, msg::creditLine(msg::Edition::Web)});
+    }
     for (int y = 0; y < ClientHeight; ++y)
       for (int x = 0; x < ClientWidth; ++x) {
         const Color c = canvas.pixel(x, y);

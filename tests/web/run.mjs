@@ -263,7 +263,8 @@ async function canvasBox(page) {
   return page.evaluate(() => {
     const c = document.getElementById('screen'), r = c.getBoundingClientRect();
     return { x: r.left, y: r.top, w: r.width, h: r.height, deviceW: c.width, deviceH: c.height,
-             factor: Number(document.body.dataset.factor), belowH: below.offsetHeight };
+             factor: Number(document.body.dataset.factor), belowH: below.offsetHeight,
+             sideW: parseFloat(below.style.right) || 0 };
   });
 }
 
@@ -612,11 +613,13 @@ const tests = {
         assert.equal(box.deviceH, Math.round(Height * box.factor), what);
         assert.ok(Math.abs(box.w * ratio - box.deviceW) < 0.1,
                   `${what}: one device pixel a store pixel`);
-        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.w <= viewport.width + 0.01 &&
+        // The touch pad may take a side of a landscape window.
+        const width = viewport.width - box.sideW;
+        assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.w <= width + 0.01 &&
                   box.y + box.h + box.belowH <= viewport.height + 0.01, `${what}: fits`);
         // Centred across; the largest fit, or a whole factor that gave up less than a tenth.
-        assert.ok(Math.abs(box.x - (viewport.width - box.w) / 2) <= 1, `${what}: centred`);
-        const largest = Math.min(viewport.width / Width, (viewport.height - box.belowH) / Height);
+        assert.ok(Math.abs(box.x - (width - box.w) / 2) <= 1, `${what}: centred`);
+        const largest = Math.min(width / Width, (viewport.height - box.belowH) / Height);
         const exact = largest * ratio;
         assert.ok(Math.abs(box.factor - exact) < 1e-6 ||
                   (Number.isInteger(box.factor) && box.factor === Math.floor(exact + 1e-9) &&

@@ -36,6 +36,7 @@ EM_ASYNC_JS(int, jsNextEvent, (), {
 EM_JS(void, jsBeep, (), { ZurvoPage.beep(); });
 
 EM_JS(void, jsSetState, (const char* state), { ZurvoPage.setState(UTF8ToString(state)); });
+EM_JS(void, jsShowView, (const char* json), { ZurvoPage.view(UTF8ToString(json)); });
 // clang-format on
 
 }  // namespace
@@ -53,5 +54,6 @@ PageEvent nextEvent() { return unpack(jsNextEvent()); }
 double nowMs() { return emscripten_get_now(); }
 void beep() { jsBeep(); }
 void setState(const char* state) { jsSetState(state); }
+void showView(const char* json) { jsShowView(json); }
 
 }  // namespace zurvo::web

@@ -23,5 +23,8 @@ double nowMs();
 void beep();
 // "busy", "waiting" (for input) or "ended": the page shows it.
 void setState(const char* state);
+// What the player sees, as JSON (screen/PlayerView.h): the page's touch targets and its view
+// for screen readers are built from it.
+void showView(const char* json);
 
 }  // namespace zurvo::web

@@ -14,10 +14,33 @@
 #include "platform/web/GlyphData.h"
 #include "platform/web/SavedGameStore.h"
 #include "platform/web/WebPlatform.h"
+#include "screen/PlayerView.h"
 
 using namespace zurvo;
 
-namespace {}  // namespace
+namespace {
+
+// Hands the page what the player sees when it has changed: after each event, and while the
+// game is busy (its messages, the computer's move) with the picture's changes, at most every
+// 10 ms.
+class ViewPublisher {
+ public:
+  void publish(const GameState& s, bool now) {
+    const double t = web::nowMs();
+    if (!now && t < nextMs_) return;
+    nextMs_ = t + 10;
+    std::string json = screen::toJson(screen::playerView(s), screen::clickTargets(s));
+    if (json == last_) return;
+    last_ = std::move(json);
+    web::showView(last_.c_str());
+  }
+
+ private:
+  std::string last_;
+  double nextMs_ = 0;
+};
+
+}  // namespace
 
 int main() {
   auto glyphs = raster::decode(
@@ -43,6 +66,8 @@ int main() {
   // with its check of the word list, the first paint), so that none of them holds the page
   // with the others.
   web::yieldToBrowser();
+  ViewPublisher view;
+  canvas.afterShow([&] { view.publish(Form1.State, false); });
 
   // A failed creation ends the program, as on the desktop: the page offers to start again.
   try {
@@ -64,6 +89,7 @@ int main() {
     // The game as it stands after each handler; an ended one is not kept.
     web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
     canvas.show();
+    view.publish(Form1.State, true);
   };
   input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });

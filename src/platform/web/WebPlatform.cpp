@@ -32,6 +32,7 @@ void WebCanvas::show() {
     }
   }
   putPixels(rgba_.data(), r->x, r->y, r->w, r->h);
+  if (afterShow_) afterShow_();
 }
 
 void WebCanvas::present() {

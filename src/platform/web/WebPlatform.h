@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,12 @@ class WebCanvas : public raster::PictureCanvas {
   void present() override;
   // Keys and clicks that come from now until the running handler returns are kept for later.
   void keepInput() override;
-  // Sends what the drawing since the last call changed to the page's canvas.
+  // Sends what the drawing since the last call changed to the page's canvas, then runs the
+  // hook given here (when something changed).
   void show();
   // The pacer of the busy steps.
   void setPacer(Pacer* pacer) { pacer_ = pacer; }
+  void afterShow(std::function<void()> hook) { afterShow_ = std::move(hook); }
   // The pacer's sleep: the browser has its turn for about `ms`; what the player did meanwhile
   // goes to the busy-time policy.
   void sleepWhileBusy(double ms);
@@ -53,6 +56,7 @@ class WebCanvas : public raster::PictureCanvas {
   void takeInput();
 
   PageInput& input_;
+  std::function<void()> afterShow_;
   Pacer* pacer_ = nullptr;
   std::vector<std::uint8_t> rgba_;
   double nextYieldMs_ = 0;
