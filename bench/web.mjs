@@ -21,12 +21,12 @@
 // The pauses are read from the page's trace of picture changes; the moves are the scripted
 // game's (the same word list as the browser tests).
 import { execFileSync, spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-import { openBrowser, waitForState } from '../tests/web/browser.mjs';
+import { openBrowser, scriptedWordList, waitForState } from '../tests/web/browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const [siteArg, nativeArg] = process.argv.slice(2);
@@ -41,17 +41,6 @@ const checks = join(dirname(site), 'checks');
 const bundled = join(site, 'ZURVOD.TXT');
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-bench-web-'));
 
-function scriptedWordList() {
-  const cp1251 = (t) => Buffer.from([...t].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
-  const lines = ['ОН', 'ША'];
-  while (lines.length < 999) lines.push('ЖЖЖЖЖЖ');
-  while (lines.length < 1999) lines.push('КОШКА');
-  while (lines.length < 2300) lines.push('ЖЖЖЖЖЖ');
-  lines.push('СОК', 'НОША');
-  const path = join(temp, 'ZURVOD.TXT');
-  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w), Buffer.from('\r\n')]))));
-  return path;
-}
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const fmt = (x, d = 2) => (x === undefined || Number.isNaN(x) ? '-' : x.toFixed(d));
@@ -200,7 +189,7 @@ async function largeScreen() {
 // `watchFrames`, every painted frame and long task is traced too; the processor time is
 // measured without (a callback at every frame keeps the browser painting, at a cost of its own).
 async function timedRun(watchFrames) {
-  const words = scriptedWordList();
+  const words = scriptedWordList(temp);
   const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': words } });
   try {
     const page = await browse.browser.newPage();

@@ -6,11 +6,13 @@
 // The word list is the scripted game's: the start word КОШКА, the computer can play only ША and
 // ОН (ША first), the player's word СОК stands where the computer never looks.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { DesktopViewport, openBrowser, openGame, waitForState } from './browser.mjs';
+import {
+  DesktopViewport, openBrowser, openGame, runNamedTest, scriptedWordList, waitForState,
+} from './browser.mjs';
 import { packagesDir } from './packages.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
@@ -18,18 +20,6 @@ const temp = mkdtempSync(join(tmpdir(), 'zurvo-access-test-'));
 // axe-core runs in the page, from its file.
 const axePath = join(packagesDir, 'node_modules', 'axe-core', 'axe.min.js');
 
-function scriptedWordList() {
-  const lines = ['ОН', 'ША'];
-  while (lines.length < 999) lines.push('ЖЖЖЖЖЖ');
-  while (lines.length < 1999) lines.push('КОШКА');
-  while (lines.length < 2300) lines.push('ЖЖЖЖЖЖ');
-  lines.push('СОК');
-  const cp1251 = (w) => Buffer.from([...w].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
-  const path = join(temp, 'ZURVOD.TXT');
-  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w),
-                                                                      Buffer.from('\r\n')]))));
-  return path;
-}
 
 const phone = (width, height) => ({ width, height, deviceScaleFactor: 3, isMobile: true,
                                     hasTouch: true });
@@ -37,7 +27,7 @@ const Phones = [phone(360, 640), phone(390, 844)];
 const Empty = '     ';
 
 async function withGame(body, viewport = DesktopViewport) {
-  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList() } });
+  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
   try {
     const page = await openGame(browse, '', viewport);
     await waitForState(page, 'waiting', 60000);
@@ -316,17 +306,4 @@ const tests = {
   },
 };
 
-const name = process.argv[2];
-if (!tests[name]) {
-  console.error(`usage: node access.mjs NAME, NAME one of: ${Object.keys(tests).join(' ')}`);
-  process.exit(2);
-}
-try {
-  await tests[name]();
-  console.log(`ok ${name}`);
-} catch (err) {
-  console.error(`FAILED ${name}:`, err);
-  process.exitCode = 1;
-} finally {
-  rmSync(temp, { recursive: true, force: true });
-}
+await runNamedTest('access.mjs', tests, temp);

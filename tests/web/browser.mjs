@@ -66,6 +66,44 @@ export function siteCopy(site, dir, changes = {}) {
 }
 
 // The window of the tests: as wide as the picture, so the page shows it at scale 1.
+// Windows-1251 bytes of a text of capitals.
+export function cp1251(text) {
+  return Buffer.from([...text].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
+}
+
+// A small word list in `dir` whose games the tests can script: the computer knows ОН and ША,
+// every new game starts with КОШКА, the player may also play СОК and НОША. Its path.
+export function scriptedWordList(dir) {
+  const Filler = 'ЖЖЖЖЖЖ';
+  const lines = ['ОН', 'ША'];
+  while (lines.length < 999) lines.push(Filler);
+  while (lines.length < 1999) lines.push('КОШКА');
+  while (lines.length < 2300) lines.push(Filler);
+  lines.push('СОК', 'НОША');
+  const path = join(dir, 'ZURVOD.TXT');
+  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w),
+                                                                      Buffer.from('\r\n')]))));
+  return path;
+}
+
+// Runs the test of `tests` named on the command line of `script`, and removes `temp` after it.
+export async function runNamedTest(script, tests, temp) {
+  const name = process.argv[2];
+  if (!tests[name]) {
+    console.error(`usage: node ${script} NAME, NAME one of: ${Object.keys(tests).join(' ')}`);
+    process.exit(2);
+  }
+  try {
+    await tests[name]();
+    console.log(`ok ${name}`);
+  } catch (err) {
+    console.error(`FAILED ${name}:`, err);
+    process.exitCode = 1;
+  } finally {
+    rmSync(temp, { recursive: true, force: true });
+  }
+}
+
 export const DesktopViewport = { width: Width, height: 760, deviceScaleFactor: 1 };
 
 // A page of the game with its console kept, in `viewport` (a phone's with isMobile and

@@ -11,7 +11,7 @@ import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from 'nod
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { openBrowser, openGame, siteCopy, waitForState } from './browser.mjs';
+import { openBrowser, openGame, runNamedTest, siteCopy, waitForState } from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-offline-test-'));
@@ -219,17 +219,4 @@ const tests = {
   },
 };
 
-const name = process.argv[2];
-if (!tests[name]) {
-  console.error(`usage: node offline.mjs NAME, NAME one of: ${Object.keys(tests).join(' ')}`);
-  process.exit(2);
-}
-try {
-  await tests[name]();
-  console.log(`ok ${name}`);
-} catch (err) {
-  console.error(`FAILED ${name}:`, err);
-  process.exitCode = 1;
-} finally {
-  rmSync(temp, { recursive: true, force: true });
-}
+await runNamedTest('offline.mjs', tests, temp);

@@ -7,28 +7,20 @@
 // game's (as in run.mjs): the start word КОШКА, the computer's words ША and ОН, the player's
 // СОК and НОША; so every move is known in advance.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { DesktopViewport, openBrowser, openGame, picture, same, waitForState } from './browser.mjs';
+import {
+  DesktopViewport, openBrowser, openGame, picture, runNamedTest, same, scriptedWordList,
+  waitForState,
+} from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-web-reload-'));
 // The page's key of the saved game: one for each folder of the host.
 const SaveKey = "'zurvo-saved-game:' + new URL('./', location.href).pathname";
 
-function scriptedWordList() {
-  const cp1251 = (t) => Buffer.from([...t].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
-  const lines = ['ОН', 'ША'];
-  while (lines.length < 999) lines.push('ЖЖЖЖЖЖ');
-  while (lines.length < 1999) lines.push('КОШКА');
-  while (lines.length < 2300) lines.push('ЖЖЖЖЖЖ');
-  lines.push('СОК', 'НОША');
-  const path = join(temp, 'ZURVOD.TXT');
-  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w), Buffer.from('\r\n')]))));
-  return path;
-}
 
 // After input: lets the game take it, then waits until it is at rest again.
 async function settle(page) {
@@ -76,7 +68,7 @@ async function reload(page) {
 }
 
 async function withGame(body, { viewport = DesktopViewport, beforeLoad } = {}) {
-  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList() } });
+  const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
   try {
     const page = await browse.browser.newPage();
     await page.setViewport(viewport);
@@ -223,7 +215,7 @@ const tests = {
   // Until the game's first picture the canvas shows the page's loading line (white on navy in
   // its middle); the program is held back here until that has been seen.
   async loading_line() {
-    const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList() } });
+    const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
     try {
       const page = await browse.browser.newPage();
       await page.setViewport(DesktopViewport);
@@ -266,14 +258,4 @@ const tests = {
   },
 };
 
-const name = process.argv[2];
-if (!tests[name]) {
-  console.error(`usage: node tests/web/reload.mjs NAME (one of ${Object.keys(tests).join(', ')})`);
-  process.exit(2);
-}
-try {
-  await tests[name]();
-  console.log(`web test ${name}: passed`);
-} finally {
-  rmSync(temp, { recursive: true, force: true });
-}
+await runNamedTest('reload.mjs', tests, temp);

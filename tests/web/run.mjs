@@ -10,14 +10,14 @@
 // line 2241, where the computer never looks; so every move is known in advance.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import {
   CharW, DesktopViewport, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser,
-  picture, same, siteCopy, waitForState,
+  picture, runNamedTest, same, scriptedWordList, siteCopy, waitForState,
 } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -26,24 +26,8 @@ const checks = process.env.ZURVO_WEB_CHECKS;
 const referenceTool = process.env.ZURVO_WEB_REFERENCE;
 
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-web-test-'));
-const Filler = 'ЖЖЖЖЖЖ';
 
-// Windows-1251 bytes of a text of capitals.
-function cp1251(text) {
-  return Buffer.from([...text].map((ch) => ch.codePointAt(0) - 0x410 + 0xC0));
-}
 
-function scriptedWordList() {
-  let lines = ['ОН', 'ША'];
-  while (lines.length < 999) lines.push(Filler);
-  while (lines.length < 1999) lines.push('КОШКА');
-  while (lines.length < 2300) lines.push(Filler);
-  lines.push('СОК', 'НОША');
-  const path = join(temp, 'ZURVOD.TXT');
-  writeFileSync(path, Buffer.concat(lines.map((w) => Buffer.concat([cp1251(w),
-                                                                      Buffer.from('\r\n')]))));
-  return path;
-}
 
 // The desktop's start picture with the given word list (or none).
 function desktopStartPicture(wordList) {
@@ -215,7 +199,7 @@ async function withGame(routes, body, viewport = DesktopViewport, root = site) {
   }
 }
 
-const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList() });
+const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList(temp) });
 
 // A copy of the site with the scripted word list in it, for the offline copy, which keeps only
 // the files the build made digests for.
@@ -655,7 +639,7 @@ const tests = {
 
   // After a first visit the game starts with the network switched off.
   async offline() {
-    const wordList = scriptedWordList();
+    const wordList = scriptedWordList(temp);
     await withGame({}, async (page) => {
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                  { timeout: 60000 });
@@ -673,7 +657,7 @@ const tests = {
   // A new version of the site replaces the offline copy whole: the page opened afresh is the
   // new one, and only the new version's cache is left.
   async new_version() {
-    const copy = scriptedSite(scriptedWordList());
+    const copy = scriptedSite(scriptedWordList(temp));
     const browse = await openBrowser({ site: copy });
     try {
       const page = await openGame(browse);
@@ -817,17 +801,4 @@ const tests = {
   },
 };
 
-const name = process.argv[2];
-if (!tests[name]) {
-  console.error(`usage: node run.mjs NAME, NAME one of: ${Object.keys(tests).join(' ')}`);
-  process.exit(2);
-}
-try {
-  await tests[name]();
-  console.log(`ok ${name}`);
-} catch (err) {
-  console.error(`FAILED ${name}:`, err);
-  process.exitCode = 1;
-} finally {
-  rmSync(temp, { recursive: true, force: true });
-}
+await runNamedTest('run.mjs', tests, temp);
