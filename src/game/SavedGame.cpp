@@ -258,10 +258,18 @@ SavedGameProblem check(SavedGame& g) {
   return P::None;
 }
 
+// A game in which nothing has happened since it started (no word on either side, no move under
+// way, no letter picked, the level every game starts with and the sound as the program starts)
+// holds nothing to continue: a page opened later starts afresh and greets the player.
+bool untouched(const GameState& s) {
+  return s.PlayerWordCount == 0 && s.ComputerWordCount == 0 && s.MoveStage == 0 &&
+         (s.MouseLetter.empty() || !isCapital(s.MouseLetter[0])) && s.Level == "5" && !s.SoundOn;
+}
+
 }  // namespace
 
 std::optional<SavedGame> savedGameOf(const GameState& s) {
-  if (s.GameOver || !s.InputEnabled) return std::nullopt;
+  if (s.GameOver || !s.InputEnabled || untouched(s)) return std::nullopt;
   if (s.StartWord.size() != StartWordLength ||
       s.Board.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != s.StartWord)
     return std::nullopt;

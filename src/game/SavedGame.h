@@ -97,8 +97,8 @@ SavedGameRead readSavedGame(std::string_view record);
 // Appends the checksum line to the lines of a record (each ending in '\n').
 std::string sealSavedGame(std::string body);
 
-// The record of the form's game, or "" when there is none to keep (then any saved one is to
-// be removed).
+// The record of the form's game, or "" when there is none to keep — the game has ended, or
+// nothing has happened in it since it started — (then any saved one is to be removed).
 std::string savedGameRecord(const GameState& s);
 
 // Continues the game of `record` in the form, after the first paint: the state takes the

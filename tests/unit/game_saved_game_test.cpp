@@ -222,6 +222,18 @@ TEST_F(SavedGameFixture, AnEndedGameIsNotKept) {
   EXPECT_EQ(savedGameRecord(g.s), "");
 }
 
+// A page opened again on a game where nothing has happened yet greets the player afresh.
+TEST_F(SavedGameFixture, AGameWhereNothingHappenedYetIsNotKept) {
+  EXPECT_EQ(savedGameRecord(g.s), "");
+  g.key(keys::Right);
+  EXPECT_EQ(savedGameRecord(g.s), "");
+  g.form.FormKeyPress(keys::CtrlS);
+  EXPECT_FALSE(savedGameRecord(g.s).empty());
+  g.form.FormKeyPress(keys::CtrlS);
+  g.clickLetter("Я");
+  EXPECT_FALSE(savedGameRecord(g.s).empty());
+}
+
 TEST_F(SavedGameFixture, ARefusedRecordLeavesTheGameAsItWas) {
   const GameState before = g.s;
   EXPECT_EQ(continueSavedGame(g.form, Record().set("level", "6").sealed()), P::BadSettings);
