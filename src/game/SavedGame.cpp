@@ -261,9 +261,14 @@ SavedGameProblem check(SavedGame& g) {
 // A game in which nothing has happened since it started (no word on either side, no move under
 // way, no letter picked, the level every game starts with and the sound as the program starts)
 // holds nothing to continue: a page opened later starts afresh and greets the player.
+// The letter picked on the alphabet and not yet placed, or 0.
+char pickedLetter(const GameState& s) {
+  return !s.MouseLetter.empty() && isCapital(s.MouseLetter[0]) ? s.MouseLetter[0] : 0;
+}
+
 bool untouched(const GameState& s) {
   return s.PlayerWordCount == 0 && s.ComputerWordCount == 0 && s.MoveStage == 0 &&
-         (s.MouseLetter.empty() || !isCapital(s.MouseLetter[0])) && s.Level == "5" && !s.SoundOn;
+         pickedLetter(s) == 0 && s.Level == "5" && !s.SoundOn;
 }
 
 }  // namespace
@@ -288,7 +293,7 @@ std::optional<SavedGame> savedGameOf(const GameState& s) {
   g.PlacedRow = s.PlacedRow;
   g.PlacedCol = s.PlacedCol;
   g.TracePath = s.TracePath;
-  if (!s.MouseLetter.empty() && isCapital(s.MouseLetter[0])) g.PickedLetter = s.MouseLetter[0];
+  g.PickedLetter = pickedLetter(s);
   const auto shows = [&](const msg::Message& m) {
     return s.MessageLine1 == m.line1 && s.MessageLine2 == m.line2 && s.MessageLine3 == m.line3;
   };
