@@ -48,6 +48,9 @@
       flush();
     document.body.dataset.factor = String(factor);
     document.body.dataset.ratio = String(window.devicePixelRatio || 1);
+    // The window this fit was for: a window's new size shows in innerWidth before the resize
+    // event has placed the canvas for it.
+    document.body.dataset.view = `${window.innerWidth}x${window.innerHeight}`;
   }
 
   // Shows the changed part of the picture on the canvas. Called when the browser may paint: at

@@ -587,8 +587,10 @@ const tests = {
       for (const [viewport, factor] of cases) {
         const what = JSON.stringify(viewport);
         await page.setViewport(viewport);
+        // The fit done for this window: its size and ratio as the page last placed the canvas.
         await page.waitForFunction((v) => Number(document.body.dataset.ratio) ===
-                                   v.deviceScaleFactor && innerWidth === v.width,
+                                   v.deviceScaleFactor &&
+                                   document.body.dataset.view === `${v.width}x${v.height}`,
                                    { polling: 20, timeout: 30000 }, viewport);
         const box = await canvasBox(page);
         const ratio = viewport.deviceScaleFactor;
