@@ -32,8 +32,8 @@ fi
 # ZURVO_WERROR=ON in the environment (make, the tests) makes warnings errors here too.
 emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERROR="${ZURVO_WERROR:-OFF}" \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build/wasm" -j1 --target zurvo zurvo_web_exceptions zurvo_web_heaviest_turn \
-  zurvo_page_files
+cmake --build "$build/wasm" -j1 --target zurvo zurvo_checked zurvo_web_exceptions \
+  zurvo_web_heaviest_turn zurvo_page_files
 
 cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/web/zurvo-access.js" "$src/data/ZURVOD.TXT" \
   "$site/"
@@ -71,30 +71,40 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # The files the offline copy keeps: the one list of them. The service worker is generated with
 # each file's SHA-256 (it takes a version only when every file it fetched matches) and the
 # version's name, a digest of those and of the worker itself, so any change makes a new cache.
+# Then a gzip copy beside each text file.
 kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
   icon-192.png icon-512.png"
-(cd "$site" && sha256sum $kept) >"$build/kept.sha256"
-version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)
-awk -v version="$version" -v list="$build/kept.sha256" '
-  /@FILES@/ {
-    print "const Files = {"
-    n = 0
-    while ((getline line < list) > 0) {
-      split(line, f, " ")
-      sub(/^\*/, "", f[2])
-      if (n++) print ","
-      printf "  \"%s\": \"%s\"", f[2], f[1]
+finish_site() {
+  (cd "$1" && sha256sum $kept) >"$build/kept.sha256"
+  version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)
+  awk -v version="$version" -v list="$build/kept.sha256" '
+    /@FILES@/ {
+      print "const Files = {"
+      n = 0
+      while ((getline line < list) > 0) {
+        split(line, f, " ")
+        sub(/^\*/, "", f[2])
+        if (n++) print ","
+        printf "  \"%s\": \"%s\"", f[2], f[1]
+      }
+      print "\n};"
+      next
     }
-    print "\n};"
-    next
-  }
-  { gsub(/@VERSION@/, version); print }' "$src/web/sw.js" >"$site/sw.js"
+    { gsub(/@VERSION@/, version); print }' "$src/web/sw.js" >"$1/sw.js"
+  for f in $kept LICENSES.txt sw.js; do
+    case $f in *.png) continue ;; esac
+    gzip -9 -n -c "$1/$f" >"$1/$f.gz"
+  done
+}
+finish_site "$site"
 
-# A gzip copy beside each text file.
-for f in $kept LICENSES.txt sw.js; do
-  case $f in *.png) continue ;; esac
-  gzip -9 -n -c "$site/$f" >"$site/$f.gz"
-done
+# The same site with the program's checked build (zurvo_checked), for the tests.
+rm -rf "$build/checked-site"
+mkdir -p "$build/checked-site"
+for f in $kept LICENSES.txt; do cp "$site/$f" "$build/checked-site/"; done
+cp "$build/wasm/checked/zurvo.js" "$build/wasm/checked/zurvo.wasm" "$build/checked-site/"
+finish_site "$build/checked-site"
+
 # The check that exceptions work in this build, for the tests, and the heaviest turn, for the
 # benchmark; not part of the site.
 mkdir -p "$build/checks"
