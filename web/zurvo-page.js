@@ -329,6 +329,16 @@
         document.addEventListener('visibilitychange', shown);
       });
     },
+    // Sleeps for `ms`: what changed is shown first, and the browser has its turns meanwhile. A
+    // hidden page holds the game in yieldOnce() until it is shown again; a sleep whose time
+    // passed meanwhile then ends at once.
+    async sleep(ms) {
+      const until = performance.now() + ms;
+      if (document.hidden) await this.yieldOnce();
+      else flush();
+      const left = until - performance.now();
+      if (left >= 1) await new Promise((resolve) => setTimeout(resolve, left));
+    },
     // The oldest queued event, or 0 when there is none.
     takeEvent() { return queue.length > 0 ? queue.shift() : 0; },
     nextEvent() {

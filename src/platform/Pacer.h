@@ -34,9 +34,11 @@ class Pacer {
  public:
   // Behind the deadline by more than this, a step starts a new count instead of catching up.
   static constexpr double CatchUpMs = 50;
-  // Ahead of the deadline by this much or more, a step sleeps until the deadline. Short enough
-  // for the browser to paint between two sleeps, long enough that the sleeps are few.
-  static constexpr double SleepAheadMs = 25;
+  // Ahead of the deadline by this much or more, a step sleeps until the deadline: ten sleeps a
+  // second of pause, each woken to run the next tenth of a second's steps at once. So a drawing
+  // shows at most this long before its step's time (the pauses keep their lengths), and the
+  // window or the page goes on painting and taking events while the game sleeps.
+  static constexpr double SleepAheadMs = 100;
 
   // `nowMs` reads a monotonic clock in milliseconds; `sleepMs` sleeps for about that long
   // (it may come back sooner, when the platform has something to do: the next steps then just

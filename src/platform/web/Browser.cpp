@@ -16,13 +16,10 @@ EM_ASYNC_JS(void, jsYield, (), {
   await ZurvoPage.yieldOnce();
 });
 
-// A sleep: the browser paints what changed and has its turn at once, then a timer brings the
-// game back when the time is up (a hidden page holds it in the yield until it is shown).
+// A sleep: one timer brings the game back when the time is up, and the browser paints what
+// changed meanwhile (a hidden page holds the game until it is shown).
 EM_ASYNC_JS(void, jsSleep, (double ms), {
-  const until = performance.now() + ms;
-  await ZurvoPage.yieldOnce();
-  const left = until - performance.now();
-  if (left >= 1) await new Promise((resolve) => setTimeout(resolve, left));
+  await ZurvoPage.sleep(ms);
 });
 
 // The next event packed into one number (PageEvent.h), or 0 when the page has none queued.
