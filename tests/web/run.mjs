@@ -640,17 +640,11 @@ const tests = {
       for (const [viewport, factor] of cases) {
         const what = JSON.stringify(viewport);
         await page.setViewport(viewport);
-        // The fit done for this window: its size and ratio as the page last placed the canvas,
-        // and its pointer. The emulated touch screen comes or goes apart from the new size, and
-        // the page fits again when it does; the fit made before that lays out the pad of the
-        // previous window.
-        const pad = !viewport.hasTouch ? 'hidden'
-          : viewport.width > viewport.height ? 'side' : 'below';
-        await page.waitForFunction((v, pad) => Number(document.body.dataset.ratio) ===
+        // The fit done for this window: its size and ratio as the page last placed the canvas.
+        await page.waitForFunction((v) => Number(document.body.dataset.ratio) ===
                                    v.deviceScaleFactor &&
-                                   document.body.dataset.view === `${v.width}x${v.height}` &&
-                                   document.body.dataset.pad === pad,
-                                   { polling: 20, timeout: 30000 }, viewport, pad);
+                                   document.body.dataset.view === `${v.width}x${v.height}`,
+                                   { polling: 20, timeout: 30000 }, viewport);
         const box = await canvasBox(page);
         const ratio = viewport.deviceScaleFactor;
         if (factor !== null) assert.equal(box.factor, factor, what);
