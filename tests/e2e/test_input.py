@@ -54,21 +54,24 @@ class Input(test_gameplay.ScriptedGameTest):
     def held_in_the_computers_move(self):
         """Holds the game while the computer's move is on view (ША in its column, its new letter
         А purple at (3, 4), the pause running). (The placed С is purple too while the word is
-        checked.)"""
+        checked.) The move's pause lasts about two seconds of the game's running time, and the
+        word check's pause and the search before it about one: a quarter of a second between
+        looks reaches it in a few looks and still sees it."""
         return self.game.hold_when(
             lambda s: (brush_of(s, *cell_xy(3, 4)) == e2e.PURPLE
                        and e2e.WHITE in s.colors(363, 44, 2 * CHAR_W, LINE_H - 1)),
-            "the computer's move")
+            "the computer's move", run_for=0.25)
 
     # --- busy periods -------------------------------------------------------------------------
 
     def held_in_the_turn_before_the_move(self):
         """Holds the game while СОК stands in the player's column and the computer's column is
-        still empty (the word check's last pause, then the search)."""
+        still empty (the word check's last pause, then the search): some three quarters of a
+        second of the game's running time, which a tenth of a second between looks sees."""
         return self.game.hold_when(
             lambda s: (e2e.WHITE in s.colors(242, 44, 3 * CHAR_W, LINE_H - 1)
                        and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY}),
-            "the accepted word before the computer's move")
+            "the accepted word before the computer's move", run_for=0.1)
 
     def test_input_before_the_move_is_dropped_and_during_its_pause_kept(self):
         g = self.game

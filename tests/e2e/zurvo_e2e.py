@@ -313,11 +313,12 @@ class Game:
         self.key(*[back] * abs(end - col))
         self.wait_for_screen(lambda s: self.cursor_cell(s) == (row, col), "the cursor back")
 
-    def hold_when(self, condition, what, timeout=START_TIMEOUT):
+    def hold_when(self, condition, what, run_for=0.02, timeout=START_TIMEOUT):
         """Holds the game (SIGSTOP) at a moment its screen satisfies `condition(shot)`, and
         returns the hold (its __exit__ lets the game go on). Each look is taken while the game
-        is held, and it runs only in the short moments between looks: a state the game shows for
-        a second or more of its running time is caught however slow a screenshot is."""
+        is held, and between looks it runs for about `run_for` seconds: a state the game shows
+        for several times that long of its running time is caught however slow a screenshot
+        is. (The game's pauses count only its running time.)"""
         held = self.held()
         deadline = time.monotonic() + timeout
         while True:
@@ -327,7 +328,7 @@ class Game:
             held.__exit__(None, None, None)
             if time.monotonic() > deadline:
                 raise AssertionError(f"gave up waiting for {what} after {timeout} s")
-            time.sleep(0.02)
+            time.sleep(run_for)
 
     def keycodes(self, *strokes):
         """Presses physical keys by X keycode through XTest, as a keyboard does: the active
