@@ -120,8 +120,8 @@ class Input(test_gameplay.ScriptedGameTest):
         finally:
             held.__exit__(None, None, None)
         # Well within a second on any machine; the limit here only catches a hang (the bench
-        # measures how long it takes).
-        self.assertEqual(g.wait_exit(timeout=10), 0)
+        # measures how long it takes), as generous as every other wait for the program's end.
+        self.assertEqual(g.wait_exit(), 0)
         self.assertEqual(g.stderr(), "")
 
     # --- keys as players have them --------------------------------------------------------------

@@ -292,17 +292,17 @@ class Game:
     def wait_for_input(self, timeout=START_TIMEOUT):
         """Waits until the game takes keys again: input sent while it is busy (the calibration,
         a pause, the computer's turn) is dropped, and keys pressed while the computer's move is
-        on view are kept and all act once its pause ends. Arrow keys send the cursor to the end
-        of its row, more of them than the row is long, again until it is there; then as many
-        keys the other way take it back. At the row's end an arrow changes nothing, so a key
-        that acts only after the cursor was seen there (the game was slow to take it, or kept
-        it) cannot move it off, and the keys back act after it, in the order they were sent."""
+        on view are kept and all act once its pause ends. Arrow keys, enough to cross the row,
+        send the cursor to the row's end, again until it is there; then keys the other way take
+        it back. At the row's end an arrow changes nothing, so a key that acts only after the
+        cursor was seen there (the game was slow to take it, or kept it) cannot move it off,
+        and the keys back act after it, in the order they were sent."""
         start = self.wait_for_screen(self.cursor_cell, "the cursor", timeout)
         row, col = self.cursor_cell(start)
         there, back, end = ("Right", "Left", 6) if col < 6 else ("Left", "Right", 2)
         deadline = time.monotonic() + timeout
         while True:
-            self.key(*[there] * 4)
+            self.key(*[there] * 4)  # from any cell of the row to its end
             try:
                 wait_until(lambda: self.cursor_cell(self.screenshot()) == (row, end),
                            "the cursor at the row's end", timeout=1)
