@@ -7,7 +7,6 @@ player's word and the computer answers with ША. Input is sent during a busy pe
 held (SIGSTOP), so that it surely arrives while the game is busy, however slow the machine.
 """
 
-import time
 
 import test_gameplay
 import zurvo_e2e as e2e
@@ -53,41 +52,26 @@ class Input(test_gameplay.ScriptedGameTest):
         self.game.key("Down", "Right", "c", "Return", "Down", "Return", "Left", "Return", "Return")
 
     def held_in_the_computers_move(self):
-        """Waits for the computer's move on view (ША in its column, its new letter А purple at
-        (3, 4), the pause running) and holds the game there; fails if the pause ended before
-        the game could be held. (The placed С is purple too while the word is checked.)"""
-        g = self.game
-        purple = lambda s: (brush_of(s, *cell_xy(3, 4)) == e2e.PURPLE
-                            and e2e.WHITE in s.colors(363, 44, 2 * CHAR_W, LINE_H - 1))
-        g.wait_for_screen(purple, "the computer's move")
-        held = g.held()
-        held.__enter__()
-        if not purple(g.screenshot()):
-            held.__exit__(None, None, None)
-            self.fail("the computer's move was off the screen before the game could be held")
-        return held
+        """Holds the game while the computer's move is on view (ША in its column, its new letter
+        А purple at (3, 4), the pause running). (The placed С is purple too while the word is
+        checked.) The move's pause lasts about two seconds of the game's running time, and the
+        word check's pause and the search before it about one: a quarter of a second between
+        looks reaches it in a few looks and still sees it."""
+        return self.game.hold_when(
+            lambda s: (brush_of(s, *cell_xy(3, 4)) == e2e.PURPLE
+                       and e2e.WHITE in s.colors(363, 44, 2 * CHAR_W, LINE_H - 1)),
+            "the computer's move", run_for=0.25)
 
     # --- busy periods -------------------------------------------------------------------------
 
     def held_in_the_turn_before_the_move(self):
-        """Watches the game, held for each look, until СОК stands in the player's column and the
-        computer's column is still empty (the word check's last pause, then the search), and
-        holds it there."""
-        g = self.game
-
-        def checked(s):
-            return (e2e.WHITE in s.colors(242, 44, 3 * CHAR_W, LINE_H - 1)
-                    and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY})
-        held = g.held()
-        deadline = time.monotonic() + e2e.START_TIMEOUT
-        while True:
-            held.__enter__()
-            if checked(g.screenshot()):
-                return held
-            held.__exit__(None, None, None)
-            if time.monotonic() > deadline:
-                self.fail("the accepted word was never seen before the computer's move")
-            time.sleep(0.02)
+        """Holds the game while СОК stands in the player's column and the computer's column is
+        still empty (the word check's last pause, then the search): some three quarters of a
+        second of the game's running time, which a tenth of a second between looks sees."""
+        return self.game.hold_when(
+            lambda s: (e2e.WHITE in s.colors(242, 44, 3 * CHAR_W, LINE_H - 1)
+                       and s.colors(363, 44, 2 * CHAR_W, LINE_H - 1) == {e2e.NAVY}),
+            "the accepted word before the computer's move", run_for=0.1)
 
     def test_input_before_the_move_is_dropped_and_during_its_pause_kept(self):
         g = self.game
@@ -136,8 +120,8 @@ class Input(test_gameplay.ScriptedGameTest):
         finally:
             held.__exit__(None, None, None)
         # Well within a second on any machine; the limit here only catches a hang (the bench
-        # measures how long it takes).
-        self.assertEqual(g.wait_exit(timeout=10), 0)
+        # measures how long it takes), as generous as every other wait for the program's end.
+        self.assertEqual(g.wait_exit(), 0)
         self.assertEqual(g.stderr(), "")
 
     # --- keys as players have them --------------------------------------------------------------

@@ -291,31 +291,44 @@ class Game:
 
     def wait_for_input(self, timeout=START_TIMEOUT):
         """Waits until the game takes keys again: input sent while it is busy (the calibration,
-        a pause, the computer's turn) is dropped. An arrow key is pressed until the cursor
-        moves, then the opposite one puts it back. Keys pressed while the computer's move is on
-        view are kept and all act once its pause ends, so the cursor may have gone further:
-        it is taken back as far as it went, once it has settled."""
+        a pause, the computer's turn) is dropped, and keys pressed while the computer's move is
+        on view are kept and all act once its pause ends. Arrow keys, enough to cross the row,
+        send the cursor to the row's end, again until it is there; then keys the other way take
+        it back. At the row's end an arrow changes nothing, so a key that acts only after the
+        cursor was seen there (the game was slow to take it, or kept it) cannot move it off,
+        and the keys back act after it, in the order they were sent."""
         start = self.wait_for_screen(self.cursor_cell, "the cursor", timeout)
         row, col = self.cursor_cell(start)
-        there, back = ("Right", "Left") if col < 6 else ("Left", "Right")
+        there, back, end = ("Right", "Left", 6) if col < 6 else ("Left", "Right", 2)
         deadline = time.monotonic() + timeout
         while True:
-            self.key(there)
+            self.key(*[there] * 4)  # from any cell of the row to its end
             try:
-                wait_until(lambda: self.cursor_cell(self.screenshot()) not in (None, (row, col)),
-                           "the cursor to move", timeout=1)
+                wait_until(lambda: self.cursor_cell(self.screenshot()) == (row, end),
+                           "the cursor at the row's end", timeout=1)
                 break
             except AssertionError:
                 if time.monotonic() > deadline:
                     raise AssertionError(f"the game took no key within {timeout} s") from None
-
-        def settled():
-            first = self.cursor_cell(self.screenshot())
-            time.sleep(0.3)
-            return first if self.cursor_cell(self.screenshot()) == first else None
-        moved = wait_until(settled, "the cursor to settle")
-        self.key(*[back] * abs(moved[1] - col))
+        self.key(*[back] * abs(end - col))
         self.wait_for_screen(lambda s: self.cursor_cell(s) == (row, col), "the cursor back")
+
+    def hold_when(self, condition, what, run_for=0.02, timeout=START_TIMEOUT):
+        """Holds the game (SIGSTOP) at a moment its screen satisfies `condition(shot)`, and
+        returns the hold (its __exit__ lets the game go on). Each look is taken while the game
+        is held, and between looks it runs for about `run_for` seconds: a state the game shows
+        for several times that long of its running time is caught however slow a screenshot
+        is. (The game's pauses count only its running time.)"""
+        held = self.held()
+        deadline = time.monotonic() + timeout
+        while True:
+            held.__enter__()
+            if condition(self.screenshot()):
+                return held
+            held.__exit__(None, None, None)
+            if time.monotonic() > deadline:
+                raise AssertionError(f"gave up waiting for {what} after {timeout} s")
+            time.sleep(run_for)
 
     def keycodes(self, *strokes):
         """Presses physical keys by X keycode through XTest, as a keyboard does: the active

@@ -28,6 +28,9 @@ export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
   const browser = await puppeteer.launch({
     executablePath: Chromium,
     headless: true,
+    // A browser's start on a busy machine may take longer than puppeteer's default 30 s; this
+    // only bounds a start that never ends.
+    timeout: 180000,
     userDataDir: profile,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',

@@ -100,6 +100,31 @@ async function keys(page, ...list) {
   }
 }
 
+// The page's `document.hidden` made the test's to set. While the page is hidden the game parks
+// at its next yield to the browser (traced as 'parked' in window.zurvoTrace) and does nothing
+// more until it is shown again, however long the test takes meanwhile: input sent then surely
+// comes while the game is busy at the place where it parked.
+async function takeHidden(page, hidden = false) {
+  await page.evaluate((hidden) => {
+    window.zurvoHidden = hidden;
+    window.zurvoTrace = [];
+    Object.defineProperty(document, 'hidden', { configurable: true,
+                                                 get: () => window.zurvoHidden });
+  }, hidden);
+}
+
+async function waitParked(page) {
+  await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'parked'),
+                             { timeout: 60000, polling: 20 });
+}
+
+async function showAgain(page) {
+  await page.evaluate(() => {
+    window.zurvoHidden = false;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
 // --- reading the screen ---------------------------------------------------------------------
 
 const Alphabet = [...'АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ'];
@@ -382,17 +407,20 @@ const tests = {
   },
 
   // Esc and a click on New while the computer moves are dropped: the picture afterwards is the
-  // one of the same pass without them.
+  // one of the same pass without them. The game is held in its turn (parked, the page hidden)
+  // while they are sent, so they come while it is busy however slow the machine.
   async busy_input_dropped() {
     const afterPass = async (interfere) => {
       let shot = null;
       await withGame(scripted(), async (page) => {
+        if (interfere) await takeHidden(page, true);
         await press(page, Keys.Space);
         if (interfere) {
-          await waitForState(page, 'busy');
+          await waitParked(page);
           await press(page, Keys.Escape);
           await click(page, 40, 186);  // the legend's New
           assert.equal(await gameState(page), 'busy', 'the inputs came while the game was busy');
+          await showAgain(page);
         }
         await page.waitForFunction(() => ['waiting', 'ended'].includes(document.body.dataset.state),
                                    { timeout: 60000, polling: 20 });
@@ -407,24 +435,43 @@ const tests = {
   },
 
   // Once the computer's move is on view, the panel invites the next move: keys pressed during
-  // the pause that keeps it on view are kept and handled after it, in order.
+  // the pause that keeps it on view are kept and handled after it, in order. The game is held
+  // in that pause while the keys are sent: the page turns hidden in the very drawing that first
+  // shows the move (its new letter on purple, drawn after the game began to keep input), so the
+  // game parks at its next yield, inside the pause, whatever the machine's speed.
   async input_kept_after_computer_move() {
     await withGame(scripted(), async (page) => {
       const s = await Screen.of(page);
+      await takeHidden(page);
+      // The board: from the top left corner of cell (2, 2) to that of (7, 7).
+      const [[x0, y0], [x1, y1]] = [cellXY(2, 2), cellXY(7, 7)];
+      await page.evaluate(({ x0, y0, x1, y1 }) => {
+        const put = ZurvoPage.putPixels;
+        ZurvoPage.putPixels = (rgba, x, y, w, h) => {
+          put(rgba, x, y, w, h);
+          for (let j = Math.max(y, y0); j < Math.min(y + h, y1); ++j)
+            for (let i = Math.max(x, x0); i < Math.min(x + w, x1); ++i) {
+              const k = ((j - y) * w + (i - x)) * 4;
+              if (rgba[k] === 128 && rgba[k + 1] === 0 && rgba[k + 2] === 128) {
+                window.zurvoHidden = true;
+                ZurvoPage.putPixels = put;
+                return;
+              }
+            }
+        };
+      }, { x0, y0, x1, y1 });
       await press(page, Keys.Space);
-      await page.waitForFunction(() => document.body.dataset.state === 'busy', { polling: 10 });
+      await waitParked(page);
       // The computer's ОН (its first choice on this board) in its column while the game is
       // still busy: the pause is running.
-      for (;;) {
-        const shown = (await s.text(363, 44, 2)) === 'ОН';
-        assert.equal(await gameState(page), 'busy', 'the move was shown during its pause');
-        if (shown) break;
-      }
+      assert.equal(await s.text(363, 44, 2), 'ОН', 'the computer\'s move on view');
+      assert.equal(await gameState(page), 'busy', 'the move was shown during its pause');
       await press(page, Keys.Right);
       await press(page, Keys.Right);
       assert.equal(await gameState(page), 'busy', 'the keys came during the pause');
-      await settle(page);
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 100)));
+      await showAgain(page);
+      // The kept keys are handed to the game the moment its turn's handler returns, with no
+      // yield to the browser between them: the page is 'waiting' again only after both.
       await waitForState(page, 'waiting');
       const shot = await picture(page);
       const cursor = [];
@@ -488,6 +535,9 @@ const tests = {
             if (!window.inputSeen) window.audioStartedBeforeInput = true;
             window.audio = this;
           }
+          resume() {
+            return super.resume().then((v) => { window.audioResumed = true; return v; });
+          }
           createOscillator() {
             const o = super.createOscillator();
             const start = o.start.bind(o);
@@ -505,6 +555,9 @@ const tests = {
       await refuseTheWord();
       assert.equal(await page.evaluate(() => window.tones), 0, 'no beep with the sound off');
       await keys(page, { code: 'KeyS', key: 's', ctrl: true });
+      // The page beeps once the browser has let its audio start, which the first key asked
+      // for; the page learns it in the same moment as this hook.
+      await page.waitForFunction(() => window.audioResumed === true, { timeout: 30000 });
       await refuseTheWord();
       assert.ok(await page.evaluate(() => window.tones) > 0, 'beeps with the sound on');
       assert.equal(await page.evaluate(() => window.audioStartedBeforeInput), false,
@@ -754,13 +807,8 @@ const tests = {
 
     await withGame(scripted(), async (page) => {
       const s = await Screen.of(page);
-      await page.evaluate(() => {
-        window.zurvoHidden = true;
-        Object.defineProperty(document, 'hidden', { configurable: true,
-                                                     get: () => window.zurvoHidden });
-        document.dispatchEvent(new Event('visibilitychange'));
-        window.zurvoTrace = [];
-      });
+      await takeHidden(page, true);
+      await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await press(page, Keys.Space);
       await waitForState(page, 'busy');
       // Parked at its first yield: no picture change while hidden, however long it stays so.
@@ -773,10 +821,7 @@ const tests = {
       assert.equal(await page.evaluate(() => zurvoTrace.length), before, 'nothing runs hidden');
       assert.equal(await gameState(page), 'busy');
       assert.deepEqual(await s.board(), StartBoard, 'no move made while hidden');
-      await page.evaluate(() => {
-        window.zurvoHidden = false;
-        document.dispatchEvent(new Event('visibilitychange'));
-      });
+      await showAgain(page);
       await waitForState(page, 'waiting', 60000);
       // The computer may take either of its words; it takes one, and its letter is on the board.
       const word = await s.text(363, 44, 2);
@@ -795,7 +840,7 @@ const tests = {
     try {
       const page = await browse.browser.newPage();
       await page.goto(browse.server.url);
-      await page.waitForFunction(() => window.printed.length > 0, { timeout: 30000 });
+      await page.waitForFunction(() => window.printed.length > 0, { timeout: 60000 });
       assert.deepEqual(await page.evaluate(() => window.printed), ['caught: index 9 of 7']);
     } finally {
       await browse.close();
