@@ -106,7 +106,7 @@ async function coldLoad() {
     await waitForState(page, 'waiting', 60000);
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');
-    const heap = await page.evaluate(() => (window.Module && Module.HEAP8 ? Module.HEAP8.length : 0));
+    const heap = await page.evaluate(() => ZurvoPage.programMemory || 0);
     const renderer = await rendererMemory(browse);
     return { firstFrame, loaded, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
              rendererPss: renderer.pss, rendererRss: renderer.rss };

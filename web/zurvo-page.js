@@ -168,24 +168,21 @@
     return undefined;
   }
 
-  // Input waits in `queue` until the game takes it, in order; what the game does with input
-  // that comes while it is busy (drop it, or keep it for later) is the game's own decision.
-  const queue = [];
-  let waiter = null;
+  // Input goes to the game at once, in order; what the game does with input that comes while it
+  // is busy (drop it, or keep it for later) is the game's own decision. `sent` counts the
+  // events sent, so that the page shows the game as waiting only once it has taken them all.
+  let game = null;  // the game's worker, once started
   let state = 'loading';
+  let sent = 0;
 
   let played = false;  // whether the player has given the game any input yet
 
   function push(packed) {
-    if (state === 'ended') return;
+    if (state === 'ended' || !game) return;
     played = true;
-    if (waiter) {
-      const w = waiter;
-      waiter = null;
-      w(packed);
-    } else {
-      queue.push(packed);
-    }
+    ++sent;
+    game.postMessage(['event', packed]);
+    if (state === 'waiting') showState('busy');
   }
 
   // --- sound -------------------------------------------------------------------------------
@@ -263,20 +260,27 @@
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   document.getElementById('again').addEventListener('click', () => location.reload());
 
-  // --- what the game calls -----------------------------------------------------------------
-  const channel = new MessageChannel();
-  let resumeAfterYield = null;
-  channel.port1.onmessage = () => {
-    const r = resumeAfterYield;
-    resumeAfterYield = null;
-    if (r) r();
-  };
-
+  // --- what the game calls ---------------------------------------------------------------
   // Marks for measuring: the first picture, and, when window.zurvoTrace is an array, every
   // picture change and state with its time.
   const trace = (...entry) => {
     if (Array.isArray(window.zurvoTrace)) window.zurvoTrace.push([performance.now(), ...entry]);
   };
+
+  function showState(s) {
+    flush();
+    state = s;
+    trace('state', s);
+    document.body.dataset.state = s;
+    if (s === 'ended') {
+      // A program that stopped before its first picture leaves the canvas plain.
+      firstFrame = false;
+      flush();
+      canvas.classList.add('ended');
+      document.getElementById('restart').hidden = false;
+      document.getElementById('again').focus();
+    }
+  }
 
   // One saved game for each copy of the game: copies in two folders of one host keep theirs
   // apart.
@@ -292,8 +296,9 @@
     view(json) {
       if (window.ZurvoAccess) ZurvoAccess.show(json);
     },
+    // Part of the picture, RGBA, w×h at (x, y).
     putPixels(rgba, x, y, w, h) {
-      const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
+      const image = new ImageData(rgba, w, h);
       pictureContext.putImageData(image, x, y);
       touch(x, y, w, h);
       if (firstFrame) {
@@ -307,44 +312,30 @@
     picture() {
       return pictureContext.getImageData(0, 0, Width, Height);
     },
-    // Lets the browser have its turn. While the page is hidden the game waits here until it is
-    // shown again, so a hidden tab does not spin through the game's pauses.
+    // Shows what changed. While the page is hidden the game waits here until it is shown
+    // again, so a hidden tab does not spin through the game's pauses.
     yieldOnce() {
       flush();
+      if (!document.hidden) return Promise.resolve();
+      trace('parked');
       return new Promise((resolve) => {
-        const resume = () => {
-          resumeAfterYield = resolve;
-          channel.port2.postMessage(0);
-        };
-        if (!document.hidden) {
-          resume();
-          return;
-        }
-        trace('parked');
         const shown = () => {
           if (document.hidden) return;
           document.removeEventListener('visibilitychange', shown);
-          resume();
+          resolve();
         };
         document.addEventListener('visibilitychange', shown);
       });
     },
-    // Sleeps for `ms`: what changed is shown first, and the browser has its turns meanwhile. A
-    // hidden page holds the game in yieldOnce() until it is shown again; a sleep whose time
-    // passed meanwhile then ends at once.
+    // Sleeps for `ms`: what changed is shown first. A hidden page holds the game in
+    // yieldOnce() until it is shown again; a sleep whose time passed meanwhile then ends at
+    // once.
     async sleep(ms) {
       const until = performance.now() + ms;
       if (document.hidden) await this.yieldOnce();
       else flush();
       const left = until - performance.now();
       if (left >= 1) await new Promise((resolve) => setTimeout(resolve, left));
-    },
-    // The oldest queued event, or 0 when there is none.
-    takeEvent() { return queue.length > 0 ? queue.shift() : 0; },
-    nextEvent() {
-      flush();
-      if (queue.length > 0) return Promise.resolve(queue.shift());
-      return new Promise((resolve) => { waiter = resolve; });
     },
     beep() {
       if (!unlocked) return;
@@ -382,56 +373,105 @@
         // Refused or full: the game goes on without a saved copy.
       }
     },
-    setState(s) {
-      flush();
-      state = s;
-      trace('state', s);
-      document.body.dataset.state = s;
-      if (s === 'ended') {
-        // A program that stopped before its first picture leaves the canvas plain.
-        firstFrame = false;
-        flush();
-        queue.length = 0;
-        canvas.classList.add('ended');
-        document.getElementById('restart').hidden = false;
-        document.getElementById('again').focus();
-      }
-    },
+    setState(s) { showState(s); },
   };
 
   // --- loading -----------------------------------------------------------------------------
-  // The word list lies beside the page; the game reads it from its current folder. A missing
-  // list is left missing: the game says so in its message panel.
-  const wordList = fetch('ZURVOD.TXT')
-    .then((r) => (r.ok ? r.arrayBuffer() : null))
+  // The game runs in a worker of its own (zurvo.js), so that its start and its work never hold
+  // this page. The page fetches the program's bytes and the word list (both preloaded by
+  // index.html) and hands them over; a missing list is left missing: the game says so in its
+  // message panel.
+  const bytes = (name) => fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null))
     .catch(() => null);
+  const wasm = bytes('zurvo.wasm'), wordList = bytes('ZURVOD.TXT');
 
-  window.Module = {
-    canvas,
-    preRun: [() => {
-      // A page opened in a hidden tab starts the game once it is shown: the first paint
-      // measures the pauses against the clock, which a parked game cannot do.
-      if (document.hidden) {
-        Module.addRunDependency('shown');
-        const shown = () => {
-          if (document.hidden) return;
-          document.removeEventListener('visibilitychange', shown);
-          Module.removeRunDependency('shown');
-        };
-        document.addEventListener('visibilitychange', shown);
+  function ended() {
+    if (state !== 'ended') showState('ended');
+    if (game) game.terminate();
+  }
+
+  // What the game's worker asks of the page.
+  function onGameMessage(e) {
+    const m = e.data;
+    switch (m[0]) {
+      case 'pixels':
+        ZurvoPage.putPixels(new Uint8ClampedArray(m[1]), m[2], m[3], m[4], m[5]);
+        break;
+      case 'yield':
+        ZurvoPage.yieldOnce().then(() => game.postMessage(['go']));
+        break;
+      case 'sleep':
+        ZurvoPage.sleep(m[1]).then(() => game.postMessage(['go']));
+        break;
+      case 'wait':
+        flush();
+        break;
+      case 'state':
+        if (state === 'ended') break;
+        // An event sent meanwhile keeps the game busy until the game has taken it.
+        showState(m[1] === 'waiting' && m[2] < sent ? 'busy' : m[1]);
+        ZurvoPage.programMemory = m[3];  // bytes, for measurement
+        // The program has ended: its worker has nothing more to do.
+        if (m[1] === 'ended') game.terminate();
+        break;
+      case 'view':
+        ZurvoPage.view(m[1]);
+        break;
+      case 'beep':
+        ZurvoPage.beep();
+        break;
+      case 'saved?':
+        game.postMessage(['saved', ZurvoPage.savedGame()]);
+        break;
+      case 'keep':
+        ZurvoPage.keepGame(m[1]);
+        break;
+      case 'held':
+        trace('held');
+        break;
+      case 'print':
+        console.log(m[1]);
+        break;
+      case 'printErr':
+        console.error(m[1]);
+        break;
+      case 'abort':
+        ended();
+        break;
+      default:
+        break;
+    }
+  }
+
+  try {
+    game = new Worker('zurvo.js');
+    game.onmessage = onGameMessage;
+    // A program that cannot load or stops on a fault leaves the page like an ended game, with
+    // the offer to start again, never a page that takes no key.
+    game.onerror = (e) => {
+      console.error('zurvo: the game stopped: ' + (e.message || 'its worker failed'));
+      ended();
+    };
+    Promise.all([wasm, wordList]).then(([program, list]) => {
+      if (!program) {
+        console.error('zurvo: the program (zurvo.wasm) could not be loaded');
+        ended();
+        return;
       }
-      Module.addRunDependency('ZURVOD.TXT');
-      wordList.then((bytes) => {
-        if (bytes) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(bytes));
-        Module.removeRunDependency('ZURVOD.TXT');
-      });
-    }],
-    // A program that stops on a fault leaves the page like an ended game, with the offer to
-    // start again, never a page that takes no key.
-    onAbort: () => window.ZurvoPage.setState('ended'),
-    print: (text) => console.log(text),
-    printErr: (text) => console.error(text),
-  };
+      game.postMessage(['start', { wasm: program, list, hidden: document.hidden }],
+                       list ? [program, list] : [program]);
+    });
+    // A page opened hidden holds the game's start until it is shown.
+    const shown = () => {
+      if (document.hidden) return;
+      document.removeEventListener('visibilitychange', shown);
+      game.postMessage(['shown']);
+    };
+    document.addEventListener('visibilitychange', shown);
+  } catch (err) {
+    console.error('zurvo: cannot start the game: ' + err);
+    ended();
+  }
   canvas.focus();
 
   // --- offline -----------------------------------------------------------------------------

@@ -223,7 +223,7 @@ const tests = {
       let release;
       const held = new Promise((r) => { release = r; });
       page.on('request', async (request) => {
-        if (request.url().endsWith('/zurvo.js')) await held;
+        if (request.url().endsWith('/zurvo.wasm')) await held;
         request.continue();
       });
       await page.goto(browse.server.url, { waitUntil: 'domcontentloaded' });

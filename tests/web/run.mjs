@@ -785,14 +785,13 @@ const tests = {
         Object.defineProperty(document, 'hidden', { configurable: true,
                                                      get: () => window.zurvoHidden });
       });
+      await page.evaluateOnNewDocument(() => { window.zurvoTrace = []; });
       await page.goto(browse.server.url);
-      // The program and the word list are in: only the page's being hidden holds the start.
-      await page.waitForFunction(() => window.Module && Module.asm &&
-                                 performance.getEntriesByType('resource').some(
-                                   (e) => e.name.endsWith('/ZURVOD.TXT') && e.responseEnd > 0),
+      // The program is loaded and has the word list: only the page's being hidden holds the
+      // start.
+      await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'held'),
                                  { timeout: 60000, polling: 20 });
       await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
-      assert.equal(await page.evaluate(() => Module.calledRun), undefined, 'not started hidden');
       assert.equal(await gameState(page), 'loading', 'not started while hidden');
       await page.evaluate(() => {
         window.zurvoHidden = false;

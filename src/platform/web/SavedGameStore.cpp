@@ -8,10 +8,11 @@ namespace zurvo::web {
 namespace {
 
 // clang-format off
-// The page reads the record once and hands out its UTF-8 bytes: first their number, then the
-// bytes themselves, so that a record another tab writes in between cannot cut this one.
-EM_JS(int, jsSavedGameBytes, (), {
-  ZurvoPage.savedGameText = ZurvoPage.savedGame();
+// The page reads the record once (the program waits for its answer) and hands out its UTF-8
+// bytes: first their number, then the bytes themselves, so that a record another tab writes in
+// between cannot cut this one.
+EM_ASYNC_JS(int, jsSavedGameBytes, (), {
+  ZurvoPage.savedGameText = await ZurvoPage.savedGame();
   return lengthBytesUTF8(ZurvoPage.savedGameText);
 });
 EM_JS(void, jsCopySavedGame, (char* out, int size), {

@@ -1,0 +1,133 @@
+// The game's side of the page, in the game's own worker. The program (zurvo.js, into which the
+// build puts this script) runs in a dedicated worker, so that its start (compiling and
+// instantiating the program, reading and checking the word list, drawing the first picture) and
+// all its work later never hold the page's thread, where the browser paints and takes the
+// player's input. The program calls the functions of `ZurvoPage` here as it would call the
+// page's; each becomes a message to the page (zurvo-page.js), which shows the picture, plays the
+// beep, keeps the saved game and answers the waits.
+//
+// Page → worker: ['start', {wasm, list, hidden}] the program's bytes and the word list's (null
+// when missing), and whether the page is hidden; ['shown'] the hidden page is shown; ['event', n]
+// a key or click packed into one number; ['go'] a yield or sleep is over; ['saved', text] the
+// saved game's record.
+// Worker → page: ['pixels', buffer, x, y, w, h], ['yield'], ['sleep', ms], ['wait'],
+// ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record], ['held'],
+// ['print', text], ['printErr', text], ['abort'].
+'use strict';
+
+(function () {
+  const send = (message, transfer) => self.postMessage(message, transfer || []);
+
+  // Input in the order it came; `taken` counts what the program has taken, so that the page
+  // shows the game as waiting only once the program has seen every event sent to it.
+  const queue = [];
+  let waiter = null;
+  let taken = 0;
+  // The one answer the program waits for at a time (a yield, a sleep, the saved game).
+  let answer = null;
+  const ask = (message) => new Promise((resolve) => {
+    answer = resolve;
+    send(message);
+  });
+
+  let started = null;  // resolves with the start message's data
+  const start = new Promise((resolve) => { started = resolve; });
+  // Whether the page is hidden (as it last said), and whether the start waits for it.
+  let hidden = false, held = false;
+
+  self.onmessage = (e) => {
+    const [kind, data] = e.data;
+    switch (kind) {
+      case 'start':
+        hidden = data.hidden;
+        started(data);
+        break;
+      case 'shown':
+        hidden = false;
+        if (held) {
+          held = false;
+          Module.removeRunDependency('shown');
+        }
+        break;
+      case 'event':
+        if (waiter) {
+          const w = waiter;
+          waiter = null;
+          ++taken;
+          w(data);
+        } else {
+          queue.push(data);
+        }
+        break;
+      case 'go':
+      case 'saved': {
+        const a = answer;
+        answer = null;
+        if (a) a(data);
+        break;
+      }
+      default:
+        break;
+    }
+  };
+
+  self.ZurvoPage = {
+    putPixels(rgba, x, y, w, h) {
+      const copy = rgba.slice();
+      send(['pixels', copy.buffer, x, y, w, h], [copy.buffer]);
+    },
+    // The page shows what changed and has its turn; a hidden page answers once it is shown.
+    yieldOnce() { return ask(['yield']); },
+    sleep(ms) { return ask(['sleep', ms]); },
+    takeEvent() {
+      if (queue.length === 0) return 0;
+      ++taken;
+      return queue.shift();
+    },
+    nextEvent() {
+      if (queue.length > 0) {
+        ++taken;
+        return Promise.resolve(queue.shift());
+      }
+      send(['wait']);
+      return new Promise((resolve) => { waiter = resolve; });
+    },
+    beep() { send(['beep']); },
+    view(json) { send(['view', json]); },
+    // With the events taken so far, and the program's memory (for measurement).
+    setState(s) { send(['state', s, taken, HEAP8.length]); },
+    savedGame() { return ask(['saved?']); },
+    keepGame(record) { send(['keep', record]); },
+  };
+
+  Module.print = (text) => send(['print', text]);
+  Module.printErr = (text) => send(['printErr', text]);
+  // A program that stops on a fault leaves the page like an ended game.
+  Module.onAbort = () => send(['abort']);
+  // The program's bytes come from the page, which fetched them with the rest of the site.
+  Module.instantiateWasm = (imports, done) => {
+    start.then((data) => WebAssembly.instantiate(data.wasm, imports))
+      .then((result) => done(result.instance, result.module))
+      .catch((err) => {
+        send(['printErr', 'zurvo: cannot load the program: ' + err]);
+        send(['abort']);
+      });
+    return {};
+  };
+  Module.preRun = [() => {
+    // The word list lies in the program's current folder; a missing one stays missing (the
+    // game says so in its message panel).
+    Module.addRunDependency('ZURVOD.TXT');
+    start.then((data) => {
+      if (data.list) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(data.list));
+      // A page opened in a hidden tab starts the game once it is shown: the first paint
+      // measures the pauses against the clock, which a parked game cannot do.
+      if (hidden) {
+        held = true;
+        Module.addRunDependency('shown');
+        send(['held']);
+      }
+      Module.removeRunDependency('ZURVOD.TXT');
+    });
+  }];
+})();
