@@ -69,9 +69,24 @@
     sharpContext.imageSmoothingEnabled = false;
     sharpContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k, (x1 - x0) * k,
                            (y1 - y0) * k);
+    // Only the changed part is resampled (a star of a pause is a few pixels, the whole picture
+    // a million): from a source a little larger than it, so that its edge pixels are resampled
+    // from the same neighbours as in a resampling of the whole, clipped to the changed part.
+    // The scale is the whole picture's, so every pixel comes out as a whole resampling gives it.
+    const s = canvas.width / Width;
+    const m = 3;  // picture pixels of neighbours, more than the resampling filter reaches
+    const [ex0, ey0] = [Math.max(0, x0 - m), Math.max(0, y0 - m)];
+    const [ex1, ey1] = [Math.min(Width, x1 + m), Math.min(Height, y1 + m)];
+    context.save();
+    context.beginPath();
+    const cx0 = Math.floor(x0 * s), cy0 = Math.floor(y0 * s);
+    context.rect(cx0, cy0, Math.ceil(x1 * s) - cx0, Math.ceil(y1 * s) - cy0);
+    context.clip();
     context.imageSmoothingEnabled = true;
     context.imageSmoothingQuality = 'high';
-    context.drawImage(sharp, 0, 0, canvas.width, canvas.height);
+    context.drawImage(sharp, ex0 * k, ey0 * k, (ex1 - ex0) * k, (ey1 - ey0) * k, ex0 * s, ey0 * s,
+                      (ex1 - ex0) * s, (ey1 - ey0) * s);
+    context.restore();
   }
 
   function touch(x, y, w, h) {
@@ -376,15 +391,9 @@
     setState(s) { showState(s); },
   };
 
-  // --- loading -----------------------------------------------------------------------------
-  // The game runs in a worker of its own (zurvo.js), so that its start and its work never hold
-  // this page. The page fetches the program's bytes and the word list (both preloaded by
-  // index.html) and hands them over; a missing list is left missing: the game says so in its
-  // message panel.
-  const bytes = (name) => fetch(name).then((r) => (r.ok ? r.arrayBuffer() : null))
-    .catch(() => null);
-  const wasm = bytes('zurvo.wasm'), wordList = bytes('ZURVOD.TXT');
-
+  // --- the game ----------------------------------------------------------------------------
+  // The game runs in a worker of its own (zurvo.js), started by index.html as early as the page
+  // could, so that its start and its work never hold this page.
   function ended() {
     if (state !== 'ended') showState('ended');
     if (game) game.terminate();
@@ -443,35 +452,18 @@
     }
   }
 
-  try {
-    game = new Worker('zurvo.js');
-    game.onmessage = onGameMessage;
-    // A program that cannot load or stops on a fault leaves the page like an ended game, with
-    // the offer to start again, never a page that takes no key.
-    game.onerror = (e) => {
-      console.error('zurvo: the game stopped: ' + (e.message || 'its worker failed'));
-      ended();
-    };
-    Promise.all([wasm, wordList]).then(([program, list]) => {
-      if (!program) {
-        console.error('zurvo: the program (zurvo.wasm) could not be loaded');
-        ended();
-        return;
-      }
-      game.postMessage(['start', { wasm: program, list, hidden: document.hidden }],
-                       list ? [program, list] : [program]);
-    });
-    // A page opened hidden holds the game's start until it is shown.
-    const shown = () => {
-      if (document.hidden) return;
-      document.removeEventListener('visibilitychange', shown);
-      game.postMessage(['shown']);
-    };
-    document.addEventListener('visibilitychange', shown);
-  } catch (err) {
-    console.error('zurvo: cannot start the game: ' + err);
-    ended();
-  }
+  // What the worker has said so far, then the rest as it comes.
+  game = window.zurvoGame.worker;
+  window.zurvoGame.deliver = onGameMessage;
+  window.zurvoGame.early.splice(0).forEach(onGameMessage);
+  // A page opened hidden holds the game's start until it is shown.
+  const shown = () => {
+    if (document.hidden || !game) return;
+    document.removeEventListener('visibilitychange', shown);
+    game.postMessage(['shown']);
+  };
+  document.addEventListener('visibilitychange', shown);
+  shown();
   canvas.focus();
 
   // --- offline -----------------------------------------------------------------------------

@@ -297,6 +297,33 @@ const tests = {
     });
   },
 
+  // A program that cannot be loaded (missing, or bytes that are no program) leaves the page like
+  // an ended game, with the offer to start again and the reason in the console, never a page
+  // that shows its loading line for ever.
+  async program_missing() {
+    const garbage = join(temp, 'not-a-program');
+    writeFileSync(garbage, 'not a program');
+    const cases = [
+      [{ '/zurvo.wasm': null }, 'no zurvo.wasm'],
+      [{ '/zurvo.wasm': garbage }, 'zurvo.wasm no program'],
+      [{ '/zurvo.js': null }, 'no zurvo.js'],
+      [{ '/zurvo.js': garbage }, 'zurvo.js no script'],
+    ];
+    for (const [routes, what] of cases) {
+      const browse = await openBrowser({ site, routes });
+      try {
+        const page = await openGame(browse);
+        await waitForState(page, 'ended', 60000);
+        assert.ok(await page.$eval('#restart', (p) => !p.hidden && p.offsetHeight > 0),
+                  `the line to start again: ${what}`);
+        assert.ok(page.consoleLines.some((l) => /^zurvo: /.test(l)),
+                  `the console says why: ${what}: ${page.consoleLines.join(' | ')}`);
+      } finally {
+        await browse.close();
+      }
+    }
+  },
+
   // Letters by the character of a Russian layout and by the place of a Latin key; the cell
   // above the start word's О takes the letter, and Esc takes it back.
   async letters_by_key() {

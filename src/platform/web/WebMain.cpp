@@ -1,6 +1,7 @@
-// The web edition's entry: the same main window as on the desktop, on the page's canvas. The
-// page loads the word list into the current folder before this runs; events come from the
-// page's queue, one at a time, each run to its end before the next is taken.
+// The web edition's entry: the same main window as on the desktop, on the page's canvas, run
+// in a worker of the page (web/zurvo-worker.js). The word list the page hands over lies in the
+// current folder before this runs; events come from the page, one at a time, each run to its
+// end before the next is taken.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -62,10 +63,8 @@ int main() {
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
-  // The browser has its turn between the start-up's steps (the program's start, the new game
-  // with its check of the word list, the first paint), so that none of them holds the page
-  // with the others.
-  web::yieldToBrowser();
+  // The start-up runs through to the first picture without waiting for the page: the program
+  // has a thread of its own (the page's worker), so it holds nothing there.
   ViewPublisher view;
   canvas.afterShow([&] { view.publish(Form1.State, false); });
 
@@ -79,7 +78,6 @@ int main() {
   }
   if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
-  web::yieldToBrowser();
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
   // program. Keys and clicks that come while a handler is busy go through the busy-time policy
