@@ -6,10 +6,12 @@
 // page's; each becomes a message to the page (zurvo-page.js), which shows the picture, plays the
 // beep, keeps the saved game and answers the waits.
 //
-// Page → worker: ['start', {wasm, list, hidden}] the program's bytes and the word list's (null
-// when missing), and whether the page is hidden; ['shown'] the hidden page is shown; ['event', n]
-// a key or click packed into one number; ['go'] a yield or sleep is over; ['saved', text] the
-// saved game's record.
+// The worker fetches the program's bytes and the word list itself, at once: their data never
+// passes the page's thread, and the program is compiled while it arrives.
+//
+// Page → worker: ['start', {hidden}] whether the page is hidden; ['shown'] the hidden page is
+// shown; ['event', n] a key or click packed into one number; ['go'] a yield or sleep is over;
+// ['saved', text] the saved game's record.
 // Worker → page: ['pixels', buffer, x, y, w, h], ['yield'], ['sleep', ms], ['wait'],
 // ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record], ['held'],
 // ['print', text], ['printErr', text], ['abort'].
@@ -17,6 +19,14 @@
 
 (function () {
   const send = (message, transfer) => self.postMessage(message, transfer || []);
+
+  const program = fetch('zurvo.wasm').then((r) => {
+    if (!r.ok) throw new Error(`zurvo.wasm: ${r.status} ${r.statusText}`);
+    return r;
+  });
+  // A missing list stays missing: the game says so in its message panel.
+  const wordList = fetch('ZURVOD.TXT').then((r) => (r.ok ? r.arrayBuffer() : null))
+    .catch(() => null);
 
   // Input in the order it came; `taken` counts what the program has taken, so that the page
   // shows the game as waiting only once the program has seen every event sent to it.
@@ -104,9 +114,15 @@
   Module.printErr = (text) => send(['printErr', text]);
   // A program that stops on a fault leaves the page like an ended game.
   Module.onAbort = () => send(['abort']);
-  // The program's bytes come from the page, which fetched them with the rest of the site.
+  // Compiled as it arrives where the server names it a program (static hosts do); else once
+  // it has arrived.
   Module.instantiateWasm = (imports, done) => {
-    start.then((data) => WebAssembly.instantiate(data.wasm, imports))
+    program.then((r) => {
+      const type = r.headers.get('Content-Type') || '';
+      return WebAssembly.instantiateStreaming && /^application\/wasm\b/i.test(type)
+        ? WebAssembly.instantiateStreaming(r, imports)
+        : r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    })
       .then((result) => done(result.instance, result.module))
       .catch((err) => {
         send(['printErr', 'zurvo: cannot load the program: ' + err]);
@@ -115,11 +131,10 @@
     return {};
   };
   Module.preRun = [() => {
-    // The word list lies in the program's current folder; a missing one stays missing (the
-    // game says so in its message panel).
+    // The word list lies in the program's current folder.
     Module.addRunDependency('ZURVOD.TXT');
-    start.then((data) => {
-      if (data.list) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(data.list));
+    Promise.all([start, wordList]).then(([, list]) => {
+      if (list) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(list));
       // A page opened in a hidden tab starts the game once it is shown: the first paint
       // measures the pauses against the clock, which a parked game cannot do.
       if (hidden) {

@@ -213,25 +213,31 @@ const tests = {
   },
 
   // Until the game's first picture the canvas shows the page's loading line (white on navy in
-  // its middle); the program is held back here until that has been seen.
+  // its middle); the program is held back here until that has been seen: the page is opened
+  // hidden, which holds the game's start once the program is loaded, until it is shown.
   async loading_line() {
     const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
     try {
       const page = await browse.browser.newPage();
       await page.setViewport(DesktopViewport);
-      await page.setRequestInterception(true);
-      let release;
-      const held = new Promise((r) => { release = r; });
-      page.on('request', async (request) => {
-        if (request.url().endsWith('/zurvo.wasm')) await held;
-        request.continue();
+      await page.evaluateOnNewDocument(() => {
+        window.zurvoHidden = true;
+        window.zurvoTrace = [];
+        Object.defineProperty(document, 'hidden', { configurable: true,
+                                                     get: () => window.zurvoHidden });
       });
-      await page.goto(browse.server.url, { waitUntil: 'domcontentloaded' });
+      await page.goto(browse.server.url);
+      await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'held'),
+                                 { timeout: 60000, polling: 20 });
+      const release = () => page.evaluate(() => {
+        window.zurvoHidden = false;
+        document.dispatchEvent(new Event('visibilitychange'));
+      });
       const shot = await picture(page);
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
       assert.ok(shot.has(120, 255, 200, 40, [255, 255, 255]), 'the loading line');
       assert.ok(same(shot.pixel(5, 5), [0, 0, 128]), 'on navy');
-      release();
+      await release();
       await waitForState(page, 'waiting', 60000);
       const shown = await picture(page), game = await picture(page, 'game');
       assert.deepEqual(shown.region(120, 255, 200, 40), game.region(120, 255, 200, 40),
