@@ -83,32 +83,43 @@ async function rendererCpu(browse) {
   return processInfo.filter((p) => p.type === 'renderer').reduce((sum, p) => sum + p.cpuTime, 0);
 }
 
+// What the site's server has sent (headers and bodies), counted at the server, since the page,
+// the game's worker and the service worker each fetch their own files; and when it first
+// finished sending each file (ms since the epoch; the offline copy asks for them again later).
+function watchServer(server) {
+  const sockets = new Set();
+  const finished = {};
+  server.on('connection', (socket) => sockets.add(socket));
+  server.on('request', (req, res) => res.on('finish', () => {
+    finished[new URL(req.url, 'http://x').pathname] ??= Date.now();
+  }));
+  return { bytes: () => [...sockets].reduce((n, s) => n + s.bytesWritten, 0), finished };
+}
+
 // A cold load with the bundled word list: first frame, bytes, memory after a few moves.
 async function coldLoad() {
   const browse = await openBrowser({ site });
   try {
     const page = await browse.browser.newPage();
     await page.setViewport({ width: 440, height: 760 });
-    const client = await page.target().createCDPSession();
-    await client.send('Network.enable');
-    await client.send('Network.setCacheDisabled', { cacheDisabled: false });
-    let bytes = 0;
-    client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    const sent = watchServer(browse.server);
     await page.goto(browse.server.url);
     await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length > 0,
                                { polling: 'raf', timeout: 60000 });
     const firstFrame = await page.evaluate(() => new Promise((r) => requestAnimationFrame(() =>
       r(performance.getEntriesByName('zurvo-first-frame')[0].startTime))));
-    const firstBytes = bytes;
-    // When the last file the first picture needs had arrived: the rest is the program's start.
-    const loaded = await page.evaluate(() => Math.max(
-      ...performance.getEntriesByType('resource').map((e) => e.responseEnd)));
+    const firstBytes = sent.bytes();
+    // When the last file the first picture needs had been sent: the rest is the program's
+    // start.
+    const origin = await page.evaluate(() => performance.timeOrigin);
+    const loaded = Math.max(...['/', '/zurvo-access.js', '/zurvo-page.js', '/zurvo.js',
+                                '/zurvo.wasm', '/ZURVOD.TXT'].map((f) => sent.finished[f])) - origin;
     await waitForState(page, 'waiting', 60000);
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');
     const heap = await page.evaluate(() => ZurvoPage.programMemory || 0);
     const renderer = await rendererMemory(browse);
-    return { firstFrame, loaded, firstBytes, gameBytes: bytes, heapMB: heap / 1048576,
+    return { firstFrame, loaded, firstBytes, gameBytes: sent.bytes(), heapMB: heap / 1048576,
              rendererPss: renderer.pss, rendererRss: renderer.rss };
   } finally {
     await browse.close();
@@ -132,10 +143,7 @@ async function phone() {
       window.addEventListener('pointerdown', (e) => window.zurvoTrace.push([e.timeStamp, 'tap']),
                               true);
     });
-    const client = await page.target().createCDPSession();
-    await client.send('Network.enable');
-    let bytes = 0;
-    client.on('Network.loadingFinished', (e) => { bytes += e.encodedDataLength; });
+    const sent = watchServer(browse.server);
     await page.goto(browse.server.url);
     await waitForState(page, 'waiting', 60000);
     const firstFrame = await page.evaluate(() =>
@@ -143,7 +151,7 @@ async function phone() {
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null,
                                { timeout: 60000 });
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const transfer = bytes;
+    const transfer = sent.bytes();
     const factor = await page.evaluate(() => Number(document.body.dataset.factor));
     const taps = [];
     for (const [x, y] of [[33 + 22 * 2 + 5, 286 + 10], [(3 + 3) * 11 + 5, 2 * 22 + 10]]) {
@@ -322,7 +330,7 @@ try {
   const cold = [];
   for (let i = 0; i < Runs; ++i) cold.push(await coldLoad());
   console.log(`first frame after navigation, cold cache: ${cold.map((c) => fmt(c.firstFrame, 0)).join(', ')} ms (<= 250); ` +
-              `of which after the last file arrived: ${cold.map((c) => fmt(c.firstFrame - c.loaded, 0)).join(', ')} ms`);
+              `of which after the last file was sent: ${cold.map((c) => fmt(c.firstFrame - c.loaded, 0)).join(', ')} ms`);
   console.log(`transferred until the first frame: ${fmt(median(cold.map((c) => c.firstBytes)) / 1024, 1)} KB; ` +
               `after a few moves: ${fmt(median(cold.map((c) => c.gameBytes)) / 1024, 1)} KB (<= 400, word list included)`);
   console.log(`wasm heap: ${fmt(median(cold.map((c) => c.heapMB)), 1)} MB; the page's renderer: ` +
