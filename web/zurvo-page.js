@@ -1,7 +1,7 @@
-// The page around the game: loads the word list, turns the browser's keys and clicks into the
-// game's events, shows its picture on the canvas, plays its beep and shows when it has ended.
-// The game (zurvo.js, compiled from the same sources as the desktop program) calls the
-// functions of `ZurvoPage`. The numbers it shares with the program (`ZurvoConstants`: the
+// The page around the game: turns the browser's keys and clicks into the game's events, shows
+// its picture on the canvas, plays its beep, keeps its saved game and shows when it has ended.
+// The game (zurvo.js, compiled from the same sources as the desktop program) runs in a worker
+// that index.html starts; its messages become calls of the functions of `ZurvoPage`. The numbers it shares with the program (`ZurvoConstants`: the
 // picture's size, the packing of events, the key codes) are written by the build from the
 // program's own definitions, in front of this script.
 
@@ -388,7 +388,6 @@
         // Refused or full: the game goes on without a saved copy.
       }
     },
-    setState(s) { showState(s); },
   };
 
   // --- the game ----------------------------------------------------------------------------

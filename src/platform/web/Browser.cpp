@@ -10,8 +10,7 @@ EM_JS(void, jsPutPixels, (const std::uint8_t* rgba, int x, int y, int w, int h),
   ZurvoPage.putPixels(HEAPU8.subarray(rgba, rgba + w * h * 4), x, y, w, h);
 });
 
-// A message through a MessageChannel comes back after the browser has had its turn, at a
-// fraction of the cost of a timer.
+// The page shows what changed and lets the program go on (a hidden page once it is shown).
 EM_ASYNC_JS(void, jsYield, (), {
   await ZurvoPage.yieldOnce();
 });
