@@ -416,11 +416,11 @@
         break;
       case 'state':
         if (state === 'ended') break;
-        // An event sent meanwhile keeps the game busy until the game has taken it.
-        showState(m[1] === 'waiting' && m[2] < sent ? 'busy' : m[1]);
         ZurvoPage.programMemory = m[3];  // bytes, for measurement
-        // The program has ended: its worker has nothing more to do.
-        if (m[1] === 'ended') game.terminate();
+        // The program has ended: its worker has nothing more to do. An event sent meanwhile
+        // keeps the game busy until the game has taken it.
+        if (m[1] === 'ended') ended();
+        else showState(m[1] === 'waiting' && m[2] < sent ? 'busy' : m[1]);
         break;
       case 'view':
         ZurvoPage.view(m[1]);

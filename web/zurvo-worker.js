@@ -33,6 +33,10 @@
   const queue = [];
   let waiter = null;
   let taken = 0;
+  const take = () => {
+    ++taken;
+    return queue.shift();
+  };
   // The one answer the program waits for at a time (a yield, a sleep, the saved game).
   let answer = null;
   const ask = (message) => new Promise((resolve) => {
@@ -40,7 +44,7 @@
     send(message);
   });
 
-  let started = null;  // resolves with the start message's data
+  let started = null;  // resolves once the page has said whether it is hidden
   const start = new Promise((resolve) => { started = resolve; });
   // Whether the page is hidden (as it last said), and whether the start waits for it.
   let hidden = false, held = false;
@@ -50,7 +54,7 @@
     switch (kind) {
       case 'start':
         hidden = data.hidden;
-        started(data);
+        started();
         break;
       case 'shown':
         hidden = false;
@@ -60,13 +64,11 @@
         }
         break;
       case 'event':
+        queue.push(data);
         if (waiter) {
           const w = waiter;
           waiter = null;
-          ++taken;
-          w(data);
-        } else {
-          queue.push(data);
+          w(take());
         }
         break;
       case 'go':
@@ -89,16 +91,9 @@
     // The page shows what changed and has its turn; a hidden page answers once it is shown.
     yieldOnce() { return ask(['yield']); },
     sleep(ms) { return ask(['sleep', ms]); },
-    takeEvent() {
-      if (queue.length === 0) return 0;
-      ++taken;
-      return queue.shift();
-    },
+    takeEvent() { return queue.length > 0 ? take() : 0; },
     nextEvent() {
-      if (queue.length > 0) {
-        ++taken;
-        return Promise.resolve(queue.shift());
-      }
+      if (queue.length > 0) return Promise.resolve(take());
       send(['wait']);
       return new Promise((resolve) => { waiter = resolve; });
     },

@@ -1,7 +1,7 @@
 // The web edition's entry: the same main window as on the desktop, on the page's canvas, run
-// in a worker of the page (web/zurvo-worker.js). The word list the page hands over lies in the
-// current folder before this runs; events come from the page, one at a time, each run to its
-// end before the next is taken.
+// in a worker of the page (web/zurvo-worker.js). The word list lies in the current folder
+// before this runs; events come from the page, one at a time, each run to its end before the
+// next is taken.
 #include <cstdio>
 #include <exception>
 #include <string>
