@@ -58,6 +58,9 @@ class BusyInput {
     if (ending()) kept_.clear();
   }
 
+  // Whether kept events wait to be handled.
+  bool holdsKept() const { return !kept_.empty(); }
+
   // The next kept event, oldest first; the front end takes newer input only when there is none.
   std::optional<Event> nextKept() {
     if (kept_.empty()) return std::nullopt;

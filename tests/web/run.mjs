@@ -496,9 +496,10 @@ const tests = {
       await press(page, Keys.Right);
       await press(page, Keys.Right);
       assert.equal(await gameState(page), 'busy', 'the keys came during the pause');
+      const since = await page.evaluate(() => zurvoTrace.length);
       await showAgain(page);
-      // The kept keys are handed to the game the moment its turn's handler returns, with no
-      // yield to the browser between them: the page is 'waiting' again only after both.
+      // The kept keys are handed to the game the moment its turn's handler returns: the page
+      // is 'waiting' again only after both, and never between them.
       await waitForState(page, 'waiting');
       const shot = await picture(page);
       const cursor = [];
@@ -506,6 +507,10 @@ const tests = {
         for (let c = 2; c <= 6; ++c)
           if (same(brushOf(shot, ...cellXY(r, c)), colors.green)) cursor.push([r, c]);
       assert.deepEqual(cursor, [[2, 4]], 'the cursor moved twice to the right from the top left');
+      // Read after the picture: a 'waiting' shown before the second key's drawing is in it.
+      const rests = await page.evaluate((since) => zurvoTrace.slice(since)
+        .filter((e) => e[1] === 'state' && e[2] === 'waiting').length, since);
+      assert.equal(rests, 1, 'the game was at rest once, after both kept keys');
     });
   },
 

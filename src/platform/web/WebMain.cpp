@@ -100,9 +100,12 @@ int main() {
   });
   handlerReturned();
   while (!lifecycle.ending()) {
-    web::setState("waiting");
+    // The game waits for the player only once the kept input has been handled: the page must
+    // not see it at rest (and read its picture) between two kept events.
+    const bool rests = !input.holdsKept();
+    if (rests) web::setState("waiting");
     const web::PageEvent e = input.next();
-    web::setState("busy");
+    if (rests) web::setState("busy");
     input.policy().handlerStarts();
     switch (e.kind) {
       case web::PageEvent::KeyDown:

@@ -29,6 +29,8 @@ class PageInput {
   void takeQueued();
   // The next event for a handler: kept input first, then the page's, waiting for one.
   PageEvent next();
+  // Whether the next event is a kept one, taken without waiting.
+  bool holdsKept() const { return policy_.holdsKept(); }
 
  private:
   BusyInput<PageEvent> policy_;
