@@ -259,8 +259,10 @@ async function timedRun(watchFrames) {
 
 function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   const isPanel = (e) => e[1] === 'pixels' && e[3] <= 484 && e[3] + e[5] > 440 && e[2] + e[4] > 33;
-  const isStar = (e) => e[1] === 'pixels' && e[2] === 0 && e[3] === 0 && e[4] === 11;
-  const isProgress = (e) => e[1] === 'pixels' && e[3] === 396;
+  // A part sent is as small as what changed in it: the star's, within its cell at the top left
+  // corner; the progress line's, within its row.
+  const isStar = (e) => e[1] === 'pixels' && e[2] + e[4] <= 11 && e[3] + e[5] <= 22;
+  const isProgress = (e) => e[1] === 'pixels' && e[3] >= 396 && e[3] + e[5] <= 396 + 22;
   // The rest that ends a segment: its last 'waiting' (a key may give a key down that is done at
   // once before its key press starts the busy part).
   const restOf = (from, to = all.length) =>

@@ -1,9 +1,10 @@
 // The page around the game: turns the browser's keys and clicks into the game's events, shows
 // its picture on the canvas, plays its beep, keeps its saved game and shows when it has ended.
 // The game (zurvo.js, compiled from the same sources as the desktop program) runs in a worker
-// that index.html starts; its messages become calls of the functions of `ZurvoPage`. The numbers it shares with the program (`ZurvoConstants`: the
-// picture's size, the packing of events, the key codes) are written by the build from the
-// program's own definitions, in front of this script.
+// that index.html starts; its messages become calls of the functions of `ZurvoPage`. The
+// numbers it shares with the program (`ZurvoConstants`: the picture's size, the packing of
+// events, the key codes) are written by the build from the program's own definitions, in front
+// of this script.
 
 (function () {
   'use strict';
@@ -25,7 +26,7 @@
   const sharp = document.createElement('canvas');
   const sharpContext = sharp.getContext('2d', { alpha: false });
   let factor = 1, whole = true;
-  let dirty = null;  // the part of the picture not yet shown, {x0, y0, x1, y1}
+  let dirty = [];  // the parts of the picture not yet shown, [x0, y0, x1, y1] each
 
   // Until the game's first picture the canvas shows the page's loading line.
   let firstFrame = true;
@@ -41,7 +42,7 @@
     } else {
       sharp.width = sharp.height = 1;
     }
-    dirty = { x0: 0, y0: 0, x1: Width, y1: Height };
+    dirty = [[0, 0, Width, Height]];
     if (firstFrame)
       window.zurvoShowLoading();
     else
@@ -53,22 +54,30 @@
     document.body.dataset.view = `${window.innerWidth}x${window.innerHeight}`;
   }
 
-  // Shows the changed part of the picture on the canvas. Called when the browser may paint: at
+  // Shows the changed parts of the picture on the canvas. Called when the browser may paint: at
   // the game's yields and when it waits for input.
   function flush() {
-    if (!dirty || firstFrame) return;
-    const { x0, y0, x1, y1 } = dirty;
-    dirty = null;
+    if (dirty.length === 0 || firstFrame) return;
+    const parts = dirty;
+    dirty = [];
     if (whole) {
       context.imageSmoothingEnabled = false;
-      context.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * factor, y0 * factor,
-                        (x1 - x0) * factor, (y1 - y0) * factor);
+      for (const [x0, y0, x1, y1] of parts)
+        context.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * factor, y0 * factor,
+                          (x1 - x0) * factor, (y1 - y0) * factor);
       return;
     }
+    // Every part is enlarged before any is resampled: the resampling of one reads the
+    // neighbours of its edge, which another part may have changed.
     const k = sharp.width / Width;
     sharpContext.imageSmoothingEnabled = false;
-    sharpContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k, (x1 - x0) * k,
-                           (y1 - y0) * k);
+    for (const [x0, y0, x1, y1] of parts)
+      sharpContext.drawImage(picture, x0, y0, x1 - x0, y1 - y0, x0 * k, y0 * k, (x1 - x0) * k,
+                             (y1 - y0) * k);
+    for (const part of parts) resample(k, ...part);
+  }
+
+  function resample(k, x0, y0, x1, y1) {
     // Only the changed part is resampled (a star of a pause is a few pixels, the whole picture
     // a million): from a source a little larger than it, so that its edge pixels are resampled
     // from the same neighbours as in a resampling of the whole, clipped to the changed part.
@@ -89,15 +98,13 @@
     context.restore();
   }
 
+  // Parts changed between two flushes are shown one by one; past a few, as the one part that
+  // holds them all.
   function touch(x, y, w, h) {
-    if (!dirty) {
-      dirty = { x0: x, y0: y, x1: x + w, y1: y + h };
-    } else {
-      dirty.x0 = Math.min(dirty.x0, x);
-      dirty.y0 = Math.min(dirty.y0, y);
-      dirty.x1 = Math.max(dirty.x1, x + w);
-      dirty.y1 = Math.max(dirty.y1, y + h);
-    }
+    dirty.push([x, y, x + w, y + h]);
+    if (dirty.length <= 8) return;
+    dirty = [dirty.reduce((a, p) => [Math.min(a[0], p[0]), Math.min(a[1], p[1]),
+                                     Math.max(a[2], p[2]), Math.max(a[3], p[3])])];
   }
 
   let resolutionQuery = null;
@@ -316,12 +323,6 @@
       const image = new ImageData(rgba, w, h);
       pictureContext.putImageData(image, x, y);
       touch(x, y, w, h);
-      if (firstFrame) {
-        firstFrame = false;
-        flush();
-        performance.mark('zurvo-first-frame');
-      }
-      trace('pixels', x, y, w, h);
     },
     // The game's picture as it is now, Width×Height (for tests and measurement).
     picture() {
@@ -398,12 +399,30 @@
     if (game) game.terminate();
   }
 
+  // One change of the picture: its parts, and the first picture of the game shown at once. The
+  // trace has the change with the rectangle that holds its parts.
+  function pictureChanged(buffers, parts) {
+    let [x0, y0, x1, y1] = [Width, Height, 0, 0];
+    buffers.forEach((buffer, i) => {
+      const [x, y, w, h] = parts.slice(4 * i, 4 * i + 4);
+      ZurvoPage.putPixels(new Uint8ClampedArray(buffer), x, y, w, h);
+      [x0, y0] = [Math.min(x0, x), Math.min(y0, y)];
+      [x1, y1] = [Math.max(x1, x + w), Math.max(y1, y + h)];
+    });
+    if (firstFrame) {
+      firstFrame = false;
+      flush();
+      performance.mark('zurvo-first-frame');
+    }
+    trace('pixels', x0, y0, x1 - x0, y1 - y0);
+  }
+
   // What the game's worker asks of the page.
   function onGameMessage(e) {
     const m = e.data;
     switch (m[0]) {
       case 'pixels':
-        ZurvoPage.putPixels(new Uint8ClampedArray(m[1]), m[2], m[3], m[4], m[5]);
+        pictureChanged(m[1], m[2]);
         break;
       case 'yield':
         ZurvoPage.yieldOnce().then(() => game.postMessage(['go']));

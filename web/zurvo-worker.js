@@ -12,7 +12,8 @@
 // Page → worker: ['start', {hidden}] whether the page is hidden; ['shown'] the hidden page is
 // shown; ['event', n] a key or click packed into one number; ['go'] a yield or sleep is over;
 // ['saved', text] the saved game's record.
-// Worker → page: ['pixels', buffer, x, y, w, h], ['yield'], ['sleep', ms], ['wait'],
+// Worker → page: ['pixels', buffers, parts] the parts of one change of the picture, RGBA each,
+// at [x, y, w, h, x, y, w, h …]; ['yield'], ['sleep', ms], ['wait'],
 // ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record], ['held'],
 // ['print', text], ['printErr', text], ['abort'].
 'use strict';
@@ -37,6 +38,8 @@
     ++taken;
     return queue.shift();
   };
+  // The parts of the change of the picture being put together.
+  let pixels = [], parts = [];
   // The one answer the program waits for at a time (a yield, a sleep, the saved game).
   let answer = null;
   const ask = (message) => new Promise((resolve) => {
@@ -85,8 +88,13 @@
 
   self.ZurvoPage = {
     putPixels(rgba, x, y, w, h) {
-      const copy = rgba.slice();
-      send(['pixels', copy.buffer, x, y, w, h], [copy.buffer]);
+      pixels.push(rgba.slice().buffer);
+      parts.push(x, y, w, h);
+    },
+    pictureChanged() {
+      send(['pixels', pixels, parts], pixels);
+      pixels = [];
+      parts = [];
     },
     // The page shows what changed and has its turn; a hidden page answers once it is shown.
     yieldOnce() { return ask(['yield']); },

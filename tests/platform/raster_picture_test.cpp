@@ -229,5 +229,56 @@ TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsAsSdlDrawsIt) {
   EXPECT_EQ(differing, 0) << "first differing pixel at " << first;
 }
 
+// The screen gets the parts of the picture that changed since it was last shown: every changed
+// pixel is in one, and a change at the top and one at the bottom come as two small parts, also
+// when the whole screen was drawn again around them.
+TEST_F(RasterPictureTest, SendsTheScreenOnlyThePartsThatChanged) {
+  std::vector<Color> screen(static_cast<std::size_t>(ClientWidth) * ClientHeight);
+  const auto show = [&] {
+    const std::vector<raster::Rect> parts = shared.takeChanged();
+    for (const raster::Rect& r : parts)
+      for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x) screen[y * ClientWidth + x] = shared.pixel(x, y);
+    for (int y = 0; y < ClientHeight; ++y)
+      for (int x = 0; x < ClientWidth; ++x)
+        if (!(screen[y * ClientWidth + x] == shared.pixel(x, y)))
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") changed and was not sent";
+    return parts;
+  };
+  const auto area = [](const std::vector<raster::Rect>& parts) {
+    long a = 0;
+    for (const raster::Rect& r : parts) a += static_cast<long>(r.w) * r.h;
+    return a;
+  };
+  const int cell = shared.cellHeight();
+  const auto screenWith = [&](std::string_view top, std::string_view bottom) {
+    shared.fill(colors::Navy);
+    shared.textOut(363, 44, w(top));
+    shared.textOut(11, 440, w(bottom));
+  };
+
+  const auto first = show();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0], (raster::Rect{0, 0, ClientWidth, ClientHeight})) << "the first is whole";
+  EXPECT_TRUE(show().empty()) << "nothing drawn, nothing sent";
+
+  screenWith("ОН", "ШАГ");
+  const auto both = show();
+  EXPECT_EQ(both.size(), 2u) << "the top and the bottom apart";
+  EXPECT_LE(area(both), (2 + 3) * CharWidth * cell);
+
+  screenWith("ОН", "ШАГ");
+  EXPECT_TRUE(show().empty()) << "the same screen drawn again";
+
+  screenWith("ОН", "ШАР");
+  const auto one = show();
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_GE(one[0].x, 11 + 2 * CharWidth) << "only the letter that changed";
+  EXPECT_LE(area(one), CharWidth * cell);
+
+  shared.invalidate();
+  EXPECT_EQ(area(show()), static_cast<long>(ClientWidth) * ClientHeight) << "a lost screen";
+}
+
 }  // namespace
 }  // namespace zurvo

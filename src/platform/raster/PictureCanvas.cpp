@@ -170,25 +170,45 @@ Color PictureCanvas::pixel(int x, int y) const {
   return unpack(picture_[static_cast<std::size_t>(y) * ClientWidth + x]);
 }
 
-bool PictureCanvas::differsFromShown(const Rect& r) const {
-  const auto bytes = static_cast<std::size_t>(r.w) * sizeof(Pixel);
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + r.x;
-    if (std::memcmp(picture_.data() + at, shown_.data() + at, bytes) != 0) return true;
-  }
-  return false;
-}
-
-std::optional<Rect> PictureCanvas::takeChanged() {
+std::vector<Rect> PictureCanvas::takeChanged() {
+  std::vector<Rect> parts;
   const Rect r = invalid_ ? WholePicture : changed_;
   changed_ = {};
-  if (r.empty() || !(invalid_ || differsFromShown(r))) return std::nullopt;
-  invalid_ = false;
-  for (int y = r.y; y < r.y + r.h; ++y) {
-    const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + r.x;
-    std::copy_n(picture_.data() + at, r.w, shown_.data() + at);
+  if (invalid_) {
+    invalid_ = false;
+    parts.push_back(r);
+  } else if (!r.empty()) {
+    // Rows that changed join the band above them while that costs fewer pixels than
+    // MergeSlackPixels more than the two apart (a part of its own costs the screen a call).
+    constexpr long MergeSlackPixels = 2048;
+    const auto area = [](const Rect& a) { return static_cast<long>(a.w) * a.h; };
+    const auto bytes = static_cast<std::size_t>(r.w) * sizeof(Pixel);
+    Rect band;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + r.x;
+      const Pixel* now = picture_.data() + at;
+      const Pixel* was = shown_.data() + at;
+      if (std::memcmp(now, was, bytes) == 0) continue;
+      int first = 0, end = r.w;
+      while (now[first] == was[first]) ++first;
+      while (now[end - 1] == was[end - 1]) --end;
+      const Rect row{r.x + first, y, end - first, 1};
+      const Rect joined = unite(band, row);
+      if (band.empty() || area(joined) <= area(band) + area(row) + MergeSlackPixels) {
+        band = joined;
+      } else {
+        parts.push_back(band);
+        band = row;
+      }
+    }
+    if (!band.empty()) parts.push_back(band);
   }
-  return r;
+  for (const Rect& part : parts)
+    for (int y = part.y; y < part.y + part.h; ++y) {
+      const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + part.x;
+      std::copy_n(picture_.data() + at, part.w, shown_.data() + at);
+    }
+  return parts;
 }
 
 }  // namespace zurvo::raster

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -54,10 +53,13 @@ class PictureCanvas : public Canvas {
   const Pixel* pixels() const { return picture_.data(); }
   int cellHeight() const { return glyphs_.cellHeight; }
 
-  // The part of the picture that the drawing since the last call changed against what the
-  // screen shows, now taken as shown; nullopt when nothing changed (pixels drawn again in the
-  // colour they had are no change). After invalidate() the whole picture.
-  std::optional<Rect> takeChanged();
+  // The parts of the picture that the drawing since the last call changed against what the
+  // screen shows, now taken as shown; none when nothing changed (pixels drawn again in the
+  // colour they had are no change). A part is a band of rows as narrow as the pixels that
+  // changed in it, so that a redraw of the whole screen that changed a word at the top and the
+  // message at the bottom sends those two, not everything between them. After invalidate()
+  // the whole picture, as one part.
+  std::vector<Rect> takeChanged();
   // The screen lost its content: the next takeChanged() answers the whole picture.
   void invalidate() { invalid_ = true; }
 
@@ -71,7 +73,6 @@ class PictureCanvas : public Canvas {
   void fillRect(Rect r, Color c);
   void plot(int x, int y, Color c);
   void markChanged(Rect r);
-  bool differsFromShown(const Rect& r) const;
 
   GlyphSet glyphs_;
   std::vector<Pixel> picture_;

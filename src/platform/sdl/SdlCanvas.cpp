@@ -35,10 +35,10 @@ void SdlCanvas::sleepWhileBusy(double ms) {
 }
 
 bool SdlCanvas::show() {
-  const auto r = takeChanged();
-  if (!r) return false;
-  if (window_ != nullptr) sendToWindow(*r);
-  return true;
+  const auto parts = takeChanged();
+  if (window_ != nullptr)
+    for (const raster::Rect& r : parts) sendToWindow(r);
+  return !parts.empty();
 }
 
 void SdlCanvas::sendToWindow(const raster::Rect& rect) {

@@ -29,6 +29,8 @@ EM_ASYNC_JS(int, jsNextEvent, (), {
   return await ZurvoPage.nextEvent();
 });
 
+EM_JS(void, jsPictureChanged, (), { ZurvoPage.pictureChanged(); });
+
 EM_JS(void, jsBeep, (), { ZurvoPage.beep(); });
 
 EM_JS(void, jsSetState, (const char* state), { ZurvoPage.setState(UTF8ToString(state)); });
@@ -40,6 +42,7 @@ EM_JS(void, jsShowView, (const char* json), { ZurvoPage.view(UTF8ToString(json))
 void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h) {
   jsPutPixels(rgba, x, y, w, h);
 }
+void pictureChanged() { jsPictureChanged(); }
 void yieldToBrowser() { jsYield(); }
 void sleepInBrowser(double ms) { jsSleep(ms); }
 

@@ -10,6 +10,8 @@ namespace zurvo::web {
 
 // Puts `w`×`h` RGBA pixels at (x, y) of the page's canvas.
 void putPixels(const std::uint8_t* rgba, int x, int y, int w, int h);
+// The parts put since the last call are one change of the picture: the page gets them at once.
+void pictureChanged();
 // Lets the browser run (paint, take input) for a moment and comes back.
 void yieldToBrowser();
 // Lets the browser run for about `ms` (longer while the page is hidden) and comes back.

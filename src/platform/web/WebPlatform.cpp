@@ -19,19 +19,22 @@ WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
       rgba_(static_cast<std::size_t>(ClientWidth) * ClientHeight * 4) {}
 
 void WebCanvas::show() {
-  const auto r = takeChanged();
-  if (!r) return;
-  std::uint8_t* out = rgba_.data();
-  for (int y = r->y; y < r->y + r->h; ++y) {
-    const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r->x;
-    for (int x = 0; x < r->w; ++x) {
-      *out++ = static_cast<std::uint8_t>(in[x] >> 16);
-      *out++ = static_cast<std::uint8_t>(in[x] >> 8);
-      *out++ = static_cast<std::uint8_t>(in[x]);
-      *out++ = 255;
+  const auto parts = takeChanged();
+  if (parts.empty()) return;
+  for (const raster::Rect& r : parts) {
+    std::uint8_t* out = rgba_.data();
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r.x;
+      for (int x = 0; x < r.w; ++x) {
+        *out++ = static_cast<std::uint8_t>(in[x] >> 16);
+        *out++ = static_cast<std::uint8_t>(in[x] >> 8);
+        *out++ = static_cast<std::uint8_t>(in[x]);
+        *out++ = 255;
+      }
     }
+    putPixels(rgba_.data(), r.x, r.y, r.w, r.h);
   }
-  putPixels(rgba_.data(), r->x, r->y, r->w, r->h);
+  pictureChanged();
   if (afterShow_) afterShow_();
 }
 
