@@ -40,6 +40,10 @@ class TForm1 {
 
   // --- New game (game/) ---
   void zur39();
+  // What is wrong with the word list of the present game, if anything. The whole list is read
+  // for it once a game, when it is first asked for: the first game's is asked for once its
+  // first picture is on the screen, so that reading the list does not stand before it.
+  const WordListCheck& wordListReport();
 
   // --- Text screen (screen/) ---
   void zur40();   // the whole game display
@@ -53,7 +57,7 @@ class TForm1 {
   void setMessage(const msg::Message& m);
   // The welcome message, or, when the new game found the word list missing or wrong, the
   // message that says what is wrong.
-  msg::Message welcomeMessage() const;
+  msg::Message welcomeMessage();
   // Shows welcomeMessage().
   void showWelcome();
   // Draws the three stored message lines with the colours set at the moment.

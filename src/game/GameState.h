@@ -92,8 +92,10 @@ struct GameState {
   // --- Word list access ---
   TextFile WordListFile;
   Text WordListLine;
-  // What the last new game found wrong with the word list, so that the player is told.
+  // What is wrong with the word list of the present game, so that the player is told; taken
+  // when first asked for (TForm1::wordListReport()).
   WordListCheck WordListReport;
+  bool WordListChecked = false;
 };
 
 // The start word and every word either side has played count as played.

@@ -17,7 +17,7 @@ void TForm1::zur39() {
   const int n = static_cast<int>(std::trunc(random().next() * StartWordCount + FirstStartLine));
 
   s.WordListFile.bind(WordListName);
-  s.WordListReport = checkWordList(s.WordListFile);
+  s.WordListChecked = false;
   // Only a five-letter word goes into the middle row, so the edge stays the edge; any other
   // line leaves the field empty (and the report says what is wrong with the list).
   s.WordListLine = startWordOnLine(s.WordListFile, n);
@@ -56,6 +56,15 @@ void TForm1::zur39() {
   s.MarkedLetterRow = 0;
   s.MarkedLetterCol = 0;
   s.GameOver = false;
+}
+
+const WordListCheck& TForm1::wordListReport() {
+  GameState& s = State;
+  if (!s.WordListChecked) {
+    s.WordListReport = checkWordList(s.WordListFile);
+    s.WordListChecked = true;
+  }
+  return s.WordListReport;
 }
 
 }  // namespace zurvo

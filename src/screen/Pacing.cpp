@@ -48,6 +48,9 @@ void TForm1::zur41() {
   showMessage(msg::pleaseWait());
   // The screen and the message must be seen while the clock is waited for.
   canvas().present();
+  // The word list is read whole for the welcome message now that the first picture is shown,
+  // and before the calibration starts to count.
+  wordListReport();
 
   // Measuring from a digit of 7 or more could run past 9 before the span ends.
   s.ClockStartDigit = secondsDigit(clock());

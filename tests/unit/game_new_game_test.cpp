@@ -73,7 +73,7 @@ TEST(NewGame, FreshStateAfterCreation) {
   EXPECT_EQ(s.PauseUnit, 0);
   // The list is closed again, and nobody is told of a missing list.
   EXPECT_FALSE(s.WordListFile.isOpen());
-  EXPECT_EQ(s.WordListReport.problem, WordListCheck::Problem::None);
+  EXPECT_EQ(win.form.wordListReport().problem, WordListCheck::Problem::None);
 }
 
 struct DrawCase {
@@ -132,7 +132,7 @@ TEST(NewGame, MissingWordListLeavesTheFieldEmpty) {
   const GameState& s = win.form.State;
   EXPECT_EQ(s.Board.row(4), "e     e");
   EXPECT_EQ(s.StartWord, "");
-  EXPECT_EQ(s.WordListReport.problem, WordListCheck::Problem::NotFound);
+  EXPECT_EQ(win.form.wordListReport().problem, WordListCheck::Problem::NotFound);
   EXPECT_EQ(s.InputEnabled, true);
 }
 
@@ -142,7 +142,7 @@ TEST(NewGame, ShortFileGivesAnEmptyStartWord) {
   win.form.FormCreate();
   EXPECT_EQ(win.form.State.StartWord, "");
   EXPECT_EQ(win.form.State.Board.row(4), "e     e");
-  EXPECT_EQ(win.form.State.WordListReport.problem, WordListCheck::Problem::TooFewLines);
+  EXPECT_EQ(win.form.wordListReport().problem, WordListCheck::Problem::TooFewLines);
 }
 
 TEST(NewGame, SecondGameResetsTheGameButKeepsTheRunSettings) {

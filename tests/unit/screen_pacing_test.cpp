@@ -201,6 +201,25 @@ TEST_F(ScreenTest, LaterPaintsRedrawWithoutCalibrating) {
   EXPECT_EQ(state().RedrawLegend, 0);
 }
 
+// The whole list is read for the first game's welcome only once the first picture is shown,
+// so reading it does not hold that picture back; what it finds is still told.
+TEST(ScreenWithShortWordList, FirstPictureComesBeforeTheListIsReadWhole) {
+  WordListDir dir(std::vector<std::string>(500, w("КНИГА")));
+  FakeWindow win;
+  bool readAtFirstPicture = true;
+  win.canvas.onPresent = [&](int presents) {
+    if (presents == 1) readAtFirstPicture = win.form.State.WordListChecked;
+  };
+  win.form.FormCreate();
+  win.clock.script = timesWithSeconds({0, 4});
+  win.form.FormPaint();
+  EXPECT_FALSE(readAtFirstPicture);
+  const msg::Message m = msg::wordListProblem(win.form.wordListReport());
+  EXPECT_EQ(win.form.wordListReport().problem, WordListCheck::Problem::TooFewLines);
+  EXPECT_EQ(win.canvas.textAt(33, 462, 26), m.line2);
+  EXPECT_EQ(win.form.State.MessageLine2, m.line2);
+}
+
 TEST(ScreenWithoutWordList, FirstPaintSaysTheWordListIsMissing) {
   WordListDir empty;
   FakeWindow win;

@@ -167,7 +167,7 @@ TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
   FakeWindow win;
   win.form.FormCreate();
   const GameState& s = win.form.State;
-  EXPECT_EQ(s.WordListReport.problem, c.problem);
+  EXPECT_EQ(win.form.wordListReport().problem, c.problem);
   EXPECT_EQ(boardFault(s.Board), "");
 
   // The new-game command shows the message where the welcome would be.

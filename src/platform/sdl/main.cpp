@@ -51,7 +51,7 @@ int main() {
     sdl::startUpStep([&] { Form1.FormCreate(); });
     // A word list the game cannot use, or one with lines that are no word, is told once, with
     // the folder it was looked for in; the message panel tells the player.
-    if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty()) {
+    if (const std::string problem = describe(Form1.wordListReport()); !problem.empty()) {
       char folder[4096];
       std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
                    getcwd(folder, sizeof folder) != nullptr ? folder : "the current folder");

@@ -76,8 +76,6 @@ int main() {
     web::setState("ended");
     return 1;
   }
-  if (const std::string problem = describe(Form1.State.WordListReport); !problem.empty())
-    std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
 
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
   // program. Keys and clicks that come while a handler is busy go through the busy-time policy
@@ -91,6 +89,10 @@ int main() {
   };
   input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });
+  // The word list was read whole once the first picture was shown: a list the game cannot use,
+  // or one with lines that are no word, is told on the console too.
+  if (const std::string problem = describe(Form1.wordListReport()); !problem.empty())
+    std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
   // A game that an earlier page saved goes on from here, after the calibration; a saved game
   // that is refused leaves the fresh one, which takes its place.
   guarded("continueSavedGame", [&] {
