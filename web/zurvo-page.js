@@ -198,6 +198,7 @@
   let sent = 0;
 
   let played = false;  // whether the player has given the game any input yet
+  let keepOffline = () => {};  // registers the service worker, once (below)
 
   function push(packed) {
     if (state === 'ended' || !game) return;
@@ -294,6 +295,7 @@
     state = s;
     trace('state', s);
     document.body.dataset.state = s;
+    if (s !== 'busy') keepOffline();
     if (s === 'ended') {
       // A program that stopped before its first picture leaves the canvas plain.
       firstFrame = false;
@@ -470,6 +472,34 @@
     }
   }
 
+  // --- offline -----------------------------------------------------------------------------
+  // The service worker keeps the site for offline play and installation. A new version of the
+  // site, once fully cached, takes over at once if the game here has not been touched yet (the
+  // page then loads afresh, all of it from the new version); otherwise at the next visit. It
+  // is registered once the game has started (it waits for the player, or has ended): its first
+  // install reads and keeps every file of the site, work that would otherwise stand beside the
+  // game's start.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const hadController = !!navigator.serviceWorker.controller;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (hadController && !played) location.reload();
+    });
+    keepOffline = () => {
+      keepOffline = () => {};
+      navigator.serviceWorker.register('sw.js').then((registration) => {
+        const offer = () => {
+          if (registration.waiting && hadController && !played)
+            registration.waiting.postMessage('take-over');
+        };
+        offer();
+        registration.addEventListener('updatefound', () => {
+          const worker = registration.installing;
+          if (worker) worker.addEventListener('statechange', offer);
+        });
+      }).catch((err) => console.log('zurvo: no offline copy: ' + err));
+    };
+  }
+
   // What the worker has said so far, then the rest as it comes.
   game = window.zurvoGame.worker;
   window.zurvoGame.deliver = onGameMessage;
@@ -483,26 +513,4 @@
   document.addEventListener('visibilitychange', shown);
   shown();
   canvas.focus();
-
-  // --- offline -----------------------------------------------------------------------------
-  // The service worker keeps the site for offline play and installation. A new version of the
-  // site, once fully cached, takes over at once if the game here has not been touched yet (the
-  // page then loads afresh, all of it from the new version); otherwise at the next visit.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    const hadController = !!navigator.serviceWorker.controller;
-    navigator.serviceWorker.addEventListener('controllerchange', () => {
-      if (hadController && !played) location.reload();
-    });
-    navigator.serviceWorker.register('sw.js').then((registration) => {
-      const offer = () => {
-        if (registration.waiting && hadController && !played)
-          registration.waiting.postMessage('take-over');
-      };
-      offer();
-      registration.addEventListener('updatefound', () => {
-        const worker = registration.installing;
-        if (worker) worker.addEventListener('statechange', offer);
-      });
-    }).catch((err) => console.log('zurvo: no offline copy: ' + err));
-  }
 })();
