@@ -278,8 +278,10 @@ function analyse({ all, moveFrom, refusedFrom, newFrom }) {
   const enter = lastKey(moveFrom, refusedFrom);
   const panels = move.filter((e) => isPanel(e) && e[0] > enter);
   const progress = move.filter(isProgress);
-  const searchStart = progress[0][0], searchEnd = progress[progress.length - 1][0];
-  const shown = move.find((e) => e[1] === 'pixels' && e[0] > searchEnd && !isProgress(e))[0];
+  // The search draws only its progress line; the first other change shows its move (the line
+  // is cleared later, at the end of the turn, which may come as a change of its own).
+  const searchStart = progress[0][0];
+  const shown = move.find((e) => e[1] === 'pixels' && e[0] > searchStart && !isProgress(e))[0];
   const rest = restOf(moveFrom, refusedFrom);
   r.checking = (panels[1][0] - panels[0][0]) / 1000;
   r.accepted = (searchStart - panels[1][0]) / 1000;

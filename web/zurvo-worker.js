@@ -1,19 +1,17 @@
 // The game's side of the page, in the game's own worker. The program (zurvo.js, into which the
-// build puts this script) runs in a dedicated worker, so that its start (instantiating the
-// program, reading the word list, drawing the first picture) and all its work later never hold
-// the page's thread, where the browser paints and takes the player's input. The program calls
-// the functions of `ZurvoPage` here as it would call the page's; each becomes a message to the
-// page (zurvo-page.js), which shows the picture, plays the beep, keeps the saved game and
-// answers the waits.
+// build puts this script) runs in a dedicated worker, so that its start (compiling and
+// instantiating the program, reading and checking the word list, drawing the first picture) and
+// all its work later never hold the page's thread, where the browser paints and takes the
+// player's input. The program calls the functions of `ZurvoPage` here as it would call the
+// page's; each becomes a message to the page (zurvo-page.js), which shows the picture, plays the
+// beep, keeps the saved game and answers the waits.
 //
-// The page fetches and compiles the program while this worker starts, and hands it over
-// compiled; the worker fetches the word list itself, so that its data never passes the page's
-// thread.
+// The worker fetches the program's bytes and the word list itself, at once: their data never
+// passes the page's thread, and the program is compiled while it arrives.
 //
-// Page → worker: ['start', {hidden}] whether the page is hidden; ['program', p] the compiled
-// program (a WebAssembly.Module), its bytes, or why it could not be had; ['shown'] the hidden
-// page is shown; ['event', n] a key or click packed into one number; ['go'] a yield or sleep is
-// over; ['saved', text] the saved game's record.
+// Page → worker: ['start', {hidden}] whether the page is hidden; ['shown'] the hidden page is
+// shown; ['event', n] a key or click packed into one number; ['go'] a yield or sleep is over;
+// ['saved', text] the saved game's record.
 // Worker → page: ['pixels', buffers, parts] the parts of one change of the picture, RGBA each,
 // at [x, y, w, h, x, y, w, h …]; ['yield'], ['sleep', ms], ['wait'],
 // ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record], ['held'],
@@ -23,8 +21,10 @@
 (function () {
   const send = (message, transfer) => self.postMessage(message, transfer || []);
 
-  let programArrived = null;
-  const program = new Promise((resolve) => { programArrived = resolve; });
+  const program = fetch('zurvo.wasm').then((r) => {
+    if (!r.ok) throw new Error(`zurvo.wasm: ${r.status} ${r.statusText}`);
+    return r;
+  });
   // A missing list stays missing: the game says so in its message panel.
   const wordList = fetch('ZURVOD.TXT').then((r) => (r.ok ? r.arrayBuffer() : null))
     .catch(() => null);
@@ -58,9 +58,6 @@
       case 'start':
         hidden = data.hidden;
         started();
-        break;
-      case 'program':
-        programArrived(data);
         break;
       case 'shown':
         hidden = false;
@@ -120,13 +117,14 @@
   Module.printErr = (text) => send(['printErr', text]);
   // A program that stops on a fault leaves the page like an ended game.
   Module.onAbort = () => send(['abort']);
-  // The program as the page hands it over: compiled, or its bytes.
+  // Compiled as it arrives where the server names it a program (static hosts do); else once
+  // it has arrived.
   Module.instantiateWasm = (imports, done) => {
-    program.then((p) => {
-      if (typeof p === 'string') throw new Error(p);
-      return p instanceof WebAssembly.Module
-        ? WebAssembly.instantiate(p, imports).then((instance) => ({ instance, module: p }))
-        : WebAssembly.instantiate(p, imports);
+    program.then((r) => {
+      const type = r.headers.get('Content-Type') || '';
+      return WebAssembly.instantiateStreaming && /^application\/wasm\b/i.test(type)
+        ? WebAssembly.instantiateStreaming(r, imports)
+        : r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
     })
       .then((result) => done(result.instance, result.module))
       .catch((err) => {
