@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/Board.h"
 #include "game/Slots.h"
@@ -92,10 +93,9 @@ struct GameState {
   // --- Word list access ---
   TextFile WordListFile;
   Text WordListLine;
-  // What is wrong with the word list of the present game, so that the player is told; taken
-  // when first asked for (TForm1::wordListReport()).
-  WordListCheck WordListReport;
-  bool WordListChecked = false;
+  // What is wrong with the word list of the present game, so that the player is told; none
+  // until first asked for (TForm1::wordListReport()).
+  std::optional<WordListCheck> WordListReport;
 };
 
 // The start word and every word either side has played count as played.

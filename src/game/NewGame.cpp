@@ -17,7 +17,7 @@ void TForm1::zur39() {
   const int n = static_cast<int>(std::trunc(random().next() * StartWordCount + FirstStartLine));
 
   s.WordListFile.bind(WordListName);
-  s.WordListChecked = false;
+  s.WordListReport.reset();
   // Only a five-letter word goes into the middle row, so the edge stays the edge; any other
   // line leaves the field empty (and the report says what is wrong with the list).
   s.WordListLine = startWordOnLine(s.WordListFile, n);
@@ -60,11 +60,8 @@ void TForm1::zur39() {
 
 const WordListCheck& TForm1::wordListReport() {
   GameState& s = State;
-  if (!s.WordListChecked) {
-    s.WordListReport = checkWordList(s.WordListFile);
-    s.WordListChecked = true;
-  }
-  return s.WordListReport;
+  if (!s.WordListReport) s.WordListReport = checkWordList(s.WordListFile);
+  return *s.WordListReport;
 }
 
 }  // namespace zurvo

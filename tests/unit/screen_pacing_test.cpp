@@ -208,7 +208,7 @@ TEST(ScreenWithShortWordList, FirstPictureComesBeforeTheListIsReadWhole) {
   FakeWindow win;
   bool readAtFirstPicture = true;
   win.canvas.onPresent = [&](int presents) {
-    if (presents == 1) readAtFirstPicture = win.form.State.WordListChecked;
+    if (presents == 1) readAtFirstPicture = win.form.State.WordListReport.has_value();
   };
   win.form.FormCreate();
   win.clock.script = timesWithSeconds({0, 4});
