@@ -113,7 +113,7 @@ async function coldLoad() {
     // start.
     const origin = await page.evaluate(() => performance.timeOrigin);
     const loaded = Math.max(...['/', '/zurvo-access.js', '/zurvo-page.js', '/zurvo.js',
-                                '/zurvo.wasm', '/ZURVOD.TXT'].map((f) => sent.finished[f])) - origin;
+                                '/zurvo.wasm', '/ZURVOD.TXT.gz'].map((f) => sent.finished[f])) - origin;
     await waitForState(page, 'waiting', 60000);
     // A few moves: passes, a new game, a pass again.
     await keys(page, 'Space', 'Space', 'F2', 'Space');

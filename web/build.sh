@@ -72,9 +72,12 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # each file's SHA-256 (it takes a version only when every file it fetched matches) and the
 # version's name, a digest of those and of the worker itself, so any change makes a new cache.
 # Then a gzip copy beside each text file.
-kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT manifest.webmanifest
-  icon-192.png icon-512.png"
+# The word list is kept plain and packed: the game's worker fetches the packed copy and unpacks
+# it itself, where the browser can (see zurvo-worker.js).
+kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT ZURVOD.TXT.gz
+  manifest.webmanifest icon-192.png icon-512.png"
 finish_site() {
+  gzip -9 -n -c "$1/ZURVOD.TXT" >"$1/ZURVOD.TXT.gz"
   (cd "$1" && sha256sum $kept) >"$build/kept.sha256"
   version=$(cat "$build/kept.sha256" "$src/web/sw.js" | sha256sum | cut -c1-16)
   awk -v version="$version" -v list="$build/kept.sha256" '
@@ -92,7 +95,7 @@ finish_site() {
     }
     { gsub(/@VERSION@/, version); print }' "$src/web/sw.js" >"$1/sw.js"
   for f in $kept LICENSES.txt sw.js; do
-    case $f in *.png) continue ;; esac
+    case $f in *.png | *.gz) continue ;; esac
     gzip -9 -n -c "$1/$f" >"$1/$f.gz"
   done
 }

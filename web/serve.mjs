@@ -14,6 +14,7 @@ import { createServer } from 'node:http';
 import { readFile, realpath, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 const Types = {
   '.html': 'text/html; charset=utf-8',
@@ -108,11 +109,19 @@ async function answer(base, routes, req, res) {
   const path = requestPath(req.url);
   const local = path.endsWith('/') ? path + 'index.html' : path;
   const routed = Object.hasOwn(routes, local);
+  // A stand-in for a file stands in for its gzip copy too (`name.gz`), unless that has its own.
+  const packedOf = local.endsWith('.gz') ? local.slice(0, -3) : null;
+  const routedPacked = !routed && packedOf !== null && Object.hasOwn(routes, packedOf);
   const gzipOk = /\bgzip\b/.test(req.headers['accept-encoding'] || '');
   let body = null, gzipped = false;
   if (routed) {
     // The tests' stand-ins, which live outside the site on purpose.
     if (routes[local] !== null) body = await readFile(routes[local]).catch(() => null);
+  } else if (routedPacked) {
+    if (routes[packedOf] !== null) {
+      const plain = await readFile(routes[packedOf]).catch(() => null);
+      if (plain !== null) body = gzipSync(plain, { level: 9 });
+    }
   } else {
     const file = join(base, normalize(local));
     if (gzipOk) {
@@ -147,7 +156,7 @@ async function answer(base, routes, req, res) {
 }
 
 // Serves `root` on 127.0.0.1. `routes` maps a URL path to another file to send for it, or to
-// null for a missing one. Resolves to the listening server; its URL is server.url.
+// null for a missing one (`name.gz` follows `name`'s stand-in unless routed itself). Resolves to the listening server; its URL is server.url.
 export async function startServer({ root, port = 0, routes = {} }) {
   const base = await realpath(resolve(root));
   const server = createServer(async (req, res) => {

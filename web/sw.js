@@ -35,9 +35,14 @@ async function fetchChecked(name, digest) {
   return kept;
 }
 
+// The game's worker reads the packed word list where this browser can unpack it, else the
+// plain one: only the one it reads is kept.
+const Unread = typeof DecompressionStream === 'function' ? 'ZURVOD.TXT' : 'ZURVOD.TXT.gz';
+
 self.addEventListener('install', (event) => {
   // The folder's own address is the page too.
-  const entries = [...Object.entries(Files), ['./', Files['index.html']]];
+  const entries = [...Object.entries(Files).filter(([name]) => name !== Unread),
+                   ['./', Files['index.html']]];
   event.waitUntil((async () => {
     // All fetched and checked before any is kept: a failure leaves no cache behind and fails
     // the install.

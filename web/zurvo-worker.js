@@ -25,9 +25,26 @@
     if (!r.ok) throw new Error(`zurvo.wasm: ${r.status} ${r.statusText}`);
     return r;
   });
-  // A missing list stays missing: the game says so in its message panel.
-  const wordList = fetch('ZURVOD.TXT').then((r) => (r.ok ? r.arrayBuffer() : null))
+  // The word list comes packed (ZURVOD.TXT.gz, two fifths of its size) and is unpacked here:
+  // what the browser unpacks on its way still passes from its network process to this thread
+  // at full size, and that, not the unpacking, is what takes the time before the first
+  // picture. A browser that cannot unpack, and a packed copy that is missing, damaged or sent
+  // already unpacked, take the plain list. A missing list stays missing: the game says so in
+  // its message panel.
+  const wordList = fetchPackedList().catch(() => null)
+    .then((list) => list || fetch('ZURVOD.TXT').then((r) => (r.ok ? r.arrayBuffer() : null)))
     .catch(() => null);
+
+  async function fetchPackedList() {
+    if (typeof DecompressionStream !== 'function') return null;
+    const r = await fetch('ZURVOD.TXT.gz');
+    if (!r.ok) return null;
+    const bytes = await r.arrayBuffer();
+    const head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
+    if (head[0] !== 0x1f || head[1] !== 0x8b) return null;
+    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(unpacked).arrayBuffer();
+  }
 
   // Input in the order it came; `taken` counts what the program has taken, so that the page
   // shows the game as waiting only once the program has seen every event sent to it.

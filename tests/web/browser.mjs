@@ -4,6 +4,7 @@ import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 import { startServer } from '../../web/serve.mjs';
 import { nodePackage } from './packages.mjs';
@@ -52,13 +53,17 @@ export async function openBrowser({ site, routes = {}, extraArgs = [] }) {
 // site itself, the site's next version in place.
 export function siteCopy(site, dir, changes = {}) {
   if (dir !== site) cpSync(site, dir, { recursive: true });
+  const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+  const files = JSON.parse(worker.match(/const Files = (\{[^}]*\});/)[1]);
   for (const [name, content] of Object.entries(changes)) {
-    rmSync(join(dir, name + '.gz'), { force: true });
+    // A gzip copy that the offline copy keeps (the word list's) is made again, as the build
+    // does; the others go.
+    if (Object.hasOwn(files, name + '.gz'))
+      writeFileSync(join(dir, name + '.gz'), gzipSync(content, { level: 9 }));
+    else rmSync(join(dir, name + '.gz'), { force: true });
     writeFileSync(join(dir, name), content);
   }
   const sha256 = (data) => createHash('sha256').update(data).digest('hex');
-  const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
-  const files = JSON.parse(worker.match(/const Files = (\{[^}]*\});/)[1]);
   for (const name of Object.keys(files)) files[name] = sha256(readFileSync(join(dir, name)));
   const list = JSON.stringify(files, null, 2);
   rmSync(join(dir, 'sw.js.gz'), { force: true });

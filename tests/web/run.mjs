@@ -14,10 +14,11 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 
 import {
-  CharW, DesktopViewport, Height, LineH, Shot, Width, colors, gameState, openGame, openBrowser,
-  picture, runNamedTest, same, scriptedWordList, siteCopy, waitForState,
+  CharW, DesktopViewport, Height, LineH, Shot, Width, colors, cp1251, gameState, openGame,
+  openBrowser, picture, runNamedTest, same, scriptedWordList, siteCopy, waitForState,
 } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -295,6 +296,33 @@ const tests = {
       assert.ok(page.consoleLines.some((l) => /ZURVOD\.TXT|word list/i.test(l)),
                 `the console tells the missing list: ${page.consoleLines.join(' | ')}`);
     });
+  },
+
+  // The word list is read from its packed copy, unpacked in the page's worker; a packed copy
+  // that is missing, damaged or not packed at all gives way to the plain list, and without the
+  // plain list the packed copy alone is enough.
+  async packed_word_list() {
+    const plain = scriptedWordList(temp);
+    const packed = join(temp, 'packed.gz'), damaged = join(temp, 'damaged.gz');
+    const other = join(temp, 'other.txt');
+    writeFileSync(packed, gzipSync(readFileSync(plain)));
+    // A gzip header, then bytes that unpack to nothing.
+    writeFileSync(damaged, Buffer.concat([gzipSync(readFileSync(plain)).subarray(0, 40),
+                                          Buffer.alloc(200, 0xee)]));
+    // A list with no start word, sent where the packed copy should be.
+    writeFileSync(other, cp1251('ОН\r\nША\r\n'));
+    const cases = [
+      ['only the packed copy', { '/ZURVOD.TXT': null, '/ZURVOD.TXT.gz': packed }],
+      ['a damaged packed copy', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': damaged }],
+      ['a packed copy that is not packed', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': other }],
+      ['no packed copy', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': null }],
+    ];
+    const expected = desktopStartPicture(plain);
+    for (const [name, routes] of cases) {
+      await withGame(routes, async (page) => {
+        assertSamePicture(await picture(page), expected, `the start screen with ${name}`);
+      });
+    }
   },
 
   // A program that cannot be loaded (missing, or bytes that are no program) leaves the page like
