@@ -9,8 +9,11 @@
 // The worker fetches the program's bytes and the word list itself, at once: their data never
 // passes the page's thread, and the program is compiled while it arrives.
 //
-// Page → worker: ['start', {hidden}] whether the page is hidden; ['shown'] the hidden page is
-// shown; ['event', n] a key or click packed into one number; ['go'] a yield or sleep is over;
+// The page names the worker's script `zurvo.js?hidden` when it is hidden as it starts the
+// worker: the start then waits for it to be shown, without waiting for a first message, which
+// the browser hands over only once the page's own start leaves its thread free.
+// Page → worker: ['shown'] the hidden page is shown; ['event', n] a key or click packed into
+// one number; ['go'] a yield or sleep is over;
 // ['saved', text] the saved game's record.
 // Worker → page: ['pixels', buffers, parts] the parts of one change of the picture, RGBA each,
 // at [x, y, w, h, x, y, w, h …]; ['yield'], ['sleep', ms], ['wait'],
@@ -42,7 +45,7 @@
     const bytes = await r.arrayBuffer();
     const head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
     if (head[0] !== 0x1f || head[1] !== 0x8b) return null;
-    const unpacked = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    const unpacked = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
     return new Response(unpacked).arrayBuffer();
   }
 
@@ -64,18 +67,12 @@
     send(message);
   });
 
-  let started = null;  // resolves once the page has said whether it is hidden
-  const start = new Promise((resolve) => { started = resolve; });
   // Whether the page is hidden (as it last said), and whether the start waits for it.
-  let hidden = false, held = false;
+  let hidden = /[?&]hidden(&|$)/.test(self.location.search), held = false;
 
   self.onmessage = (e) => {
     const [kind, data] = e.data;
     switch (kind) {
-      case 'start':
-        hidden = data.hidden;
-        started();
-        break;
       case 'shown':
         hidden = false;
         if (held) {
@@ -153,7 +150,7 @@
   Module.preRun = [() => {
     // The word list lies in the program's current folder.
     Module.addRunDependency('ZURVOD.TXT');
-    Promise.all([start, wordList]).then(([, list]) => {
+    wordList.then((list) => {
       if (list) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(list));
       // A page opened in a hidden tab starts the game once it is shown: the first paint
       // measures the pauses against the clock, which a parked game cannot do.

@@ -47,11 +47,13 @@ Pixel blend(Color font, std::uint8_t alpha, Pixel under) {
   return pack({mix(font.r, d.r), mix(font.g, d.g), mix(font.b, d.b)});
 }
 
+// Both pictures start navy, filled once: zeroing them first as well made up a good part of the
+// browser's time to the first picture, where the code still runs unoptimised.
 PictureCanvas::PictureCanvas(GlyphSet glyphs)
     : glyphs_(std::move(glyphs)),
-      picture_(static_cast<std::size_t>(ClientWidth) * ClientHeight),
-      shown_(picture_.size()) {
-  fill(colors::Navy);
+      picture_(static_cast<std::size_t>(ClientWidth) * ClientHeight, pack(colors::Navy)),
+      shown_(picture_.size(), pack(colors::Navy)) {
+  markChanged(WholePicture);
 }
 
 void PictureCanvas::paintText(Pixel* target, int width, int height, int x, int y,

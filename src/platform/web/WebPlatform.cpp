@@ -16,13 +16,14 @@ PageEvent PageInput::next() {
 WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
     : PictureCanvas(std::move(glyphs)),
       input_(input),
-      rgba_(static_cast<std::size_t>(ClientWidth) * ClientHeight * 4) {}
+      // Written before it is read, so not zeroed first.
+      rgba_(new std::uint8_t[static_cast<std::size_t>(ClientWidth) * ClientHeight * 4]) {}
 
 void WebCanvas::show() {
   const auto parts = takeChanged();
   if (parts.empty()) return;
   for (const raster::Rect& r : parts) {
-    std::uint8_t* out = rgba_.data();
+    std::uint8_t* out = rgba_.get();
     for (int y = r.y; y < r.y + r.h; ++y) {
       const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r.x;
       for (int x = 0; x < r.w; ++x) {
@@ -32,7 +33,7 @@ void WebCanvas::show() {
         *out++ = 255;
       }
     }
-    putPixels(rgba_.data(), r.x, r.y, r.w, r.h);
+    putPixels(rgba_.get(), r.x, r.y, r.w, r.h);
   }
   pictureChanged();
   if (afterShow_) afterShow_();

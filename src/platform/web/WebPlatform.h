@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ class WebCanvas : public raster::PictureCanvas {
   PageInput& input_;
   std::function<void()> afterShow_;
   Pacer* pacer_ = nullptr;
-  std::vector<std::uint8_t> rgba_;
+  std::unique_ptr<std::uint8_t[]> rgba_;  // the parts of the picture as the page takes them
   double nextYieldMs_ = 0;
 };
 
