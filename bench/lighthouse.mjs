@@ -10,7 +10,8 @@
 //   performance, accessibility and best practices, the total blocking time, the layout shift,
 //   the first and largest contentful paint, the longest main-thread task;
 // - the game's first picture against a bare canvas page's first frame, each in a fresh browser
-//   (cold cache) from the same local server: the frame that follows the first drawing.
+//   (cold cache) from the same local server: the frame that follows the first drawing; once
+//   with the page loaded as the browser starts, once in a browser that has finished starting.
 import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -109,14 +110,17 @@ c.fillStyle = '#000080'; c.fillRect(0, 0, 440, 550); performance.mark('zurvo-fir
 `;
 
 // The frame after the page's first drawing (the mark 'zurvo-first-frame'), in ms from the
-// navigation, in a fresh browser.
-async function firstFrame(path) {
+// navigation, in a fresh browser; with `settled`, once the browser has finished its own start
+// (a fresh headless Chromium goes on setting itself up for a second or two, beside the first
+// page it loads, where a player's browser is running already).
+async function firstFrame(path, settled) {
   const bare = join(temp, 'bare.html');
   writeFileSync(bare, BarePage);
   const browse = await openBrowser({ site, routes: { '/bare.html': bare } });
   try {
     const page = await browse.browser.newPage();
     await page.setViewport({ width: 440, height: 760 });
+    if (settled) await new Promise((r) => setTimeout(r, 2500));
     await page.evaluateOnNewDocument(() => {
       new PerformanceObserver((list) => {
         if (list.getEntriesByName('zurvo-first-frame').length === 0) return;
@@ -132,15 +136,16 @@ async function firstFrame(path) {
   }
 }
 
-async function firstPictures() {
+async function firstPictures(settled) {
   const game = [], bare = [];
   // Alternating, so that a slow spell of the machine falls on both.
   for (let i = 0; i < Math.max(Runs, 4); ++i) {
-    bare.push(await firstFrame('bare.html'));
-    game.push(await firstFrame(''));
+    bare.push(await firstFrame('bare.html', settled));
+    game.push(await firstFrame('', settled));
   }
   const later = game.map((g, i) => g - bare[i]);
-  console.log(`first frame, cold cache, local server: bare canvas ${bare.map((x) => fmt(x)).join(', ')} ms; ` +
+  console.log(`first frame, cold cache, local server, ${settled ? 'a browser that has started' : 'a browser just started'}: ` +
+              `bare canvas ${bare.map((x) => fmt(x)).join(', ')} ms; ` +
               `the game's first picture ${game.map((x) => fmt(x)).join(', ')} ms`);
   console.log(`  the game's first picture after the bare canvas's: ${later.map((x) => fmt(x)).join(', ')} ms ` +
               `(median ${fmt(median(later))}; <= 250)`);
@@ -148,7 +153,8 @@ async function firstPictures() {
 
 try {
   console.log('The page (goals in brackets)');
-  await firstPictures();
+  await firstPictures(false);
+  await firstPictures(true);
   await lighthouseRuns();
 } finally {
   rmSync(temp, { recursive: true, force: true });

@@ -41,12 +41,9 @@
   async function fetchPackedList() {
     if (typeof DecompressionStream !== 'function') return null;
     const r = await fetch('ZURVOD.TXT.gz');
-    if (!r.ok) return null;
-    const bytes = await r.arrayBuffer();
-    const head = new Uint8Array(bytes, 0, Math.min(2, bytes.byteLength));
-    if (head[0] !== 0x1f || head[1] !== 0x8b) return null;
-    const unpacked = new Response(bytes).body.pipeThrough(new DecompressionStream('gzip'));
-    return new Response(unpacked).arrayBuffer();
+    if (!r.ok || !r.body) return null;
+    // Unpacked as it arrives; bytes that are no gzip stream fail here, at their first chunk.
+    return new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
   }
 
   // Input in the order it came; `taken` counts what the program has taken, so that the page
