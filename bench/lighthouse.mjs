@@ -41,12 +41,14 @@ const LighthouseCli = join(resolve(process.env.ZURVO_LIGHTHOUSE_PACKAGES ||
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const fmt = (x, d = 0) => (x === undefined || Number.isNaN(x) ? '-' : x.toFixed(d));
 
-// One Lighthouse run; its report's figures.
-async function lighthouse(url, preset) {
+// One Lighthouse run; its report's figures. Lighthouse starts a browser of its own, or, with
+// `port`, works in the running browser whose debugging port that is.
+async function lighthouse(url, preset, port) {
   const out = join(temp, `lh-${preset}.json`);
   const args = [LighthouseCli, url, '--quiet', '--output=json', `--output-path=${out}`,
                 '--only-categories=performance,accessibility,best-practices',
                 '--chrome-flags=--headless=new --no-sandbox --disable-gpu'];
+  if (port) args.push(`--port=${port}`);
   if (preset === 'desktop') args.push('--preset=desktop');
   // A browser that goes away or hangs under Lighthouse (it happens on a loaded machine) gets a
   // second try.
@@ -77,14 +79,33 @@ async function lighthouse(url, preset) {
   };
 }
 
+// A browser that has finished its own start, for Lighthouse to work in: its debugging port.
+// A fresh headless Chromium goes on setting itself up for a second or two (a renderer of its
+// own interface takes a few hundred ms of CPU), beside the page Lighthouse loads at once and
+// inflating the tasks it measures; a player's browser is running already.
+async function settledBrowser() {
+  const browse = await openBrowser({ site, extraArgs: ['--remote-debugging-port=0'] });
+  await new Promise((r) => setTimeout(r, 2500));
+  return { browse, port: new URL(browse.browser.wsEndpoint()).port };
+}
+
 async function lighthouseRuns() {
   const server = await startServer({ root: site });
   try {
-    for (const [preset, goal] of [['mobile', 90], ['desktop', 98]]) {
+    for (const [preset, goal, settled] of [['mobile', 90, false], ['mobile', 90, true],
+                                           ['desktop', 98, false], ['desktop', 98, true]]) {
       const runs = [];
-      for (let i = 0; i < Runs; ++i) runs.push(await lighthouse(server.url, preset));
+      for (let i = 0; i < Runs; ++i) {
+        const running = settled ? await settledBrowser() : null;
+        try {
+          runs.push(await lighthouse(server.url, preset, running?.port));
+        } finally {
+          await running?.browse.close();
+        }
+      }
       const list = (k, d = 0) => runs.map((r) => fmt(r[k], d)).join(', ');
-      console.log(`Lighthouse ${preset}: performance ${list('performance')} (>= ${goal}); ` +
+      console.log(`Lighthouse ${preset}, ${settled ? 'in a browser that has started' : 'starting its browser'}: ` +
+                  `performance ${list('performance')} (>= ${goal}); ` +
                   `accessibility ${list('accessibility')}, best practices ${list('bestPractices')} ` +
                   '(100)');
       console.log(`  total blocking time ${list('tbt')} ms (<= 150); layout shift ` +

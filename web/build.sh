@@ -63,7 +63,8 @@ fi
 } >"$site/LICENSES.txt"
 
 # The app's icons, drawn by the same tool as the desktop's.
-"$icon_tool" "$build/icons" 192 512 >/dev/null
+"$icon_tool" "$build/icons" 32 192 512 >/dev/null
+cp "$build/icons/hicolor/32x32/apps/zurvo.png" "$site/icon-32.png"
 cp "$build/icons/hicolor/192x192/apps/zurvo.png" "$site/icon-192.png"
 cp "$build/icons/hicolor/512x512/apps/zurvo.png" "$site/icon-512.png"
 cp "$src/web/manifest.webmanifest" "$site/"
@@ -75,7 +76,7 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # The word list is kept plain and packed: the game's worker fetches the packed copy and unpacks
 # it itself, where the browser can (see zurvo-worker.js).
 kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT ZURVOD.TXT.gz
-  manifest.webmanifest icon-192.png icon-512.png"
+  manifest.webmanifest icon-32.png icon-192.png icon-512.png"
 finish_site() {
   gzip -9 -n -c "$1/ZURVOD.TXT" >"$1/ZURVOD.TXT.gz"
   (cd "$1" && sha256sum $kept) >"$build/kept.sha256"
