@@ -156,7 +156,8 @@ async function answer(base, routes, req, res) {
 }
 
 // Serves `root` on 127.0.0.1. `routes` maps a URL path to another file to send for it, or to
-// null for a missing one (`name.gz` follows `name`'s stand-in unless routed itself). Resolves to the listening server; its URL is server.url.
+// null for a missing one (`name.gz` follows `name`'s stand-in unless routed itself). Resolves
+// to the listening server; its URL is server.url.
 export async function startServer({ root, port = 0, routes = {} }) {
   const base = await realpath(resolve(root));
   const server = createServer(async (req, res) => {
