@@ -96,7 +96,8 @@ finish_site() {
     }
     { gsub(/@VERSION@/, version); print }' "$src/web/sw.js" >"$1/sw.js"
   for f in $kept LICENSES.txt sw.js; do
-    case $f in *.png | *.gz) continue ;; esac
+    # Pictures are packed already; the word list's gzip copy was made first, being kept itself.
+    case $f in *.png | *.gz | ZURVOD.TXT) continue ;; esac
     gzip -9 -n -c "$1/$f" >"$1/$f.gz"
   done
 }
