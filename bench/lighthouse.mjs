@@ -79,13 +79,17 @@ async function lighthouse(url, preset, port) {
   };
 }
 
-// A browser that has finished its own start, for Lighthouse to work in: its debugging port.
 // A fresh headless Chromium goes on setting itself up for a second or two (a renderer of its
-// own interface takes a few hundred ms of CPU), beside the page Lighthouse loads at once and
-// inflating the tasks it measures; a player's browser is running already.
+// own interface takes a few hundred ms of CPU), beside the first page it loads, stretching the
+// tasks measured there; a player's browser is running already. A settled browser is given this
+// long after its start before anything is measured in it.
+const SettleMs = 2500;
+const settle = () => new Promise((r) => setTimeout(r, SettleMs));
+
+// A browser that has finished its own start, for Lighthouse to work in: its debugging port.
 async function settledBrowser() {
   const browse = await openBrowser({ site, extraArgs: ['--remote-debugging-port=0'] });
-  await new Promise((r) => setTimeout(r, 2500));
+  await settle();
   return { browse, port: new URL(browse.browser.wsEndpoint()).port };
 }
 
@@ -131,9 +135,7 @@ c.fillStyle = '#000080'; c.fillRect(0, 0, 440, 550); performance.mark('zurvo-fir
 `;
 
 // The frame after the page's first drawing (the mark 'zurvo-first-frame'), in ms from the
-// navigation, in a fresh browser; with `settled`, once the browser has finished its own start
-// (a fresh headless Chromium goes on setting itself up for a second or two, beside the first
-// page it loads, where a player's browser is running already).
+// navigation, in a fresh browser; with `settled`, once the browser has finished its own start.
 async function firstFrame(path, settled) {
   const bare = join(temp, 'bare.html');
   writeFileSync(bare, BarePage);
@@ -141,7 +143,7 @@ async function firstFrame(path, settled) {
   try {
     const page = await browse.browser.newPage();
     await page.setViewport({ width: 440, height: 760 });
-    if (settled) await new Promise((r) => setTimeout(r, 2500));
+    if (settled) await settle();
     await page.evaluateOnNewDocument(() => {
       new PerformanceObserver((list) => {
         if (list.getEntriesByName('zurvo-first-frame').length === 0) return;

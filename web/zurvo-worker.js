@@ -64,7 +64,8 @@
     send(message);
   });
 
-  // Whether the page is hidden (as it last said), and whether the start waits for it.
+  // Whether the page is hidden (as its script's address, then its messages, said), and whether
+  // the start waits for it.
   let hidden = /[?&]hidden(&|$)/.test(self.location.search), held = false;
 
   self.onmessage = (e) => {
