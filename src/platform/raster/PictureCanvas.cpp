@@ -47,12 +47,14 @@ Pixel blend(Color font, std::uint8_t alpha, Pixel under) {
   return pack({mix(font.r, d.r), mix(font.g, d.g), mix(font.b, d.b)});
 }
 
-// Both pictures start navy, filled once: zeroing them first as well made up a good part of the
-// browser's time to the first picture, where the code still runs unoptimised.
+// The picture starts navy, filled once: zeroing it first as well made up a good part of the
+// browser's time to the first picture, where the code still runs unoptimised. What the screen
+// shows is not filled at all: the picture starts invalid, so the first takeChanged() copies it
+// whole before anything compares with it.
 PictureCanvas::PictureCanvas(GlyphSet glyphs)
     : glyphs_(std::move(glyphs)),
       picture_(static_cast<std::size_t>(ClientWidth) * ClientHeight, pack(colors::Navy)),
-      shown_(picture_.size(), pack(colors::Navy)) {
+      shown_(new Pixel[picture_.size()]) {
   markChanged(WholePicture);
 }
 
@@ -189,7 +191,7 @@ std::vector<Rect> PictureCanvas::takeChanged() {
     for (int y = r.y; y < r.y + r.h; ++y) {
       const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + r.x;
       const Pixel* now = picture_.data() + at;
-      const Pixel* was = shown_.data() + at;
+      const Pixel* was = shown_.get() + at;
       if (std::memcmp(now, was, bytes) == 0) continue;
       int first = 0, end = r.w;
       while (now[first] == was[first]) ++first;
@@ -208,7 +210,7 @@ std::vector<Rect> PictureCanvas::takeChanged() {
   for (const Rect& part : parts)
     for (int y = part.y; y < part.y + part.h; ++y) {
       const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + part.x;
-      std::copy_n(picture_.data() + at, part.w, shown_.data() + at);
+      std::copy_n(picture_.data() + at, part.w, shown_.get() + at);
     }
   return parts;
 }

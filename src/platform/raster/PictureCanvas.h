@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -76,7 +77,9 @@ class PictureCanvas : public Canvas {
 
   GlyphSet glyphs_;
   std::vector<Pixel> picture_;
-  std::vector<Pixel> shown_;  // the picture as the screen last showed it
+  // The picture as the screen last showed it; read only once the first takeChanged() has
+  // written it whole.
+  std::unique_ptr<Pixel[]> shown_;
   std::unordered_map<std::uint64_t, std::vector<Pixel>> cells_;  // by character and colours
   Rect changed_;
   bool invalid_ = true;

@@ -1,5 +1,8 @@
 #include "platform/web/WebPlatform.h"
 
+#include <bit>
+#include <utility>
+
 #include "platform/web/Browser.h"
 
 namespace zurvo::web {
@@ -17,23 +20,24 @@ WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
     : PictureCanvas(std::move(glyphs)),
       input_(input),
       // Written before it is read, so not zeroed first.
-      rgba_(new std::uint8_t[static_cast<std::size_t>(ClientWidth) * ClientHeight * 4]) {}
+      rgba_(new std::uint32_t[static_cast<std::size_t>(ClientWidth) * ClientHeight]) {}
 
 void WebCanvas::show() {
   const auto parts = takeChanged();
   if (parts.empty()) return;
+  // 0x00RRGGBB becomes the bytes R, G, B, 255: on this little-endian machine the word
+  // 0xFFBBGGRR, one load and one store a pixel.
+  static_assert(std::endian::native == std::endian::little);
   for (const raster::Rect& r : parts) {
-    std::uint8_t* out = rgba_.get();
+    std::uint32_t* out = rgba_.get();
     for (int y = r.y; y < r.y + r.h; ++y) {
       const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r.x;
       for (int x = 0; x < r.w; ++x) {
-        *out++ = static_cast<std::uint8_t>(in[x] >> 16);
-        *out++ = static_cast<std::uint8_t>(in[x] >> 8);
-        *out++ = static_cast<std::uint8_t>(in[x]);
-        *out++ = 255;
+        const raster::Pixel p = in[x];
+        *out++ = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
       }
     }
-    putPixels(rgba_.get(), r.x, r.y, r.w, r.h);
+    putPixels(reinterpret_cast<const std::uint8_t*>(rgba_.get()), r.x, r.y, r.w, r.h);
   }
   pictureChanged();
   if (afterShow_) afterShow_();

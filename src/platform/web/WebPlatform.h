@@ -61,7 +61,8 @@ class WebCanvas : public raster::PictureCanvas {
   PageInput& input_;
   std::function<void()> afterShow_;
   Pacer* pacer_ = nullptr;
-  std::unique_ptr<std::uint8_t[]> rgba_;  // the parts of the picture as the page takes them
+  // The parts of the picture as the page takes them: R, G, B, A bytes, a word a pixel.
+  std::unique_ptr<std::uint32_t[]> rgba_;
   double nextYieldMs_ = 0;
 };
 
