@@ -7,7 +7,8 @@
 // beep, keeps the saved game and answers the waits.
 //
 // The worker fetches the program's bytes and the word list itself, at once: their data never
-// passes the page's thread, and the program is compiled while it arrives.
+// passes the page's thread, and the program is compiled while it arrives. The program starts
+// on the list's first lines and waits for the rest once its first picture is shown.
 //
 // The page names the worker's script `zurvo.js?hidden` when it is hidden as it starts the
 // worker: the start then waits for it to be shown, without waiting for a first message, which
@@ -30,21 +31,123 @@
   });
   // The word list comes packed (ZURVOD.TXT.gz, two fifths of its size) and is unpacked here:
   // what the browser unpacks on its way still passes from its network process to this thread
-  // at full size, and that, not the unpacking, is what takes the time before the first
-  // picture. A browser that cannot unpack, and a packed copy that is missing, damaged or sent
-  // already unpacked, take the plain list. A missing list stays missing: the game says so in
-  // its message panel.
-  const wordList = fetchPackedList().catch(() => null)
-    .then((list) => list || fetch('ZURVOD.TXT').then((r) => (r.ok ? r.arrayBuffer() : null)))
-    .catch(() => null);
+  // at full size. A browser that cannot unpack, and a packed copy that is missing, damaged or
+  // sent already unpacked, take the plain list. A missing list stays missing: the game says so
+  // in its message panel.
+  const packedList = typeof DecompressionStream === 'function'
+    ? fetch('ZURVOD.TXT.gz').then((r) => (r.ok && r.body
+      // Unpacked as it arrives; bytes that are no gzip stream fail at their first chunk.
+      ? r.body.pipeThrough(new DecompressionStream('gzip')) : null))
+    : Promise.resolve(null);
+  const plainList = () => fetch('ZURVOD.TXT').then((r) => (r.ok && r.body ? r.body : null));
+  const wordList = readWordList([() => packedList, plainList]);
 
-  async function fetchPackedList() {
-    if (typeof DecompressionStream !== 'function') return null;
-    const r = await fetch('ZURVOD.TXT.gz');
-    if (!r.ok || !r.body) return null;
-    // Unpacked as it arrives; bytes that are no gzip stream fail here, at their first chunk.
-    return new Response(r.body.pipeThrough(new DecompressionStream('gzip'))).arrayBuffer();
+  // Reads the word list from the first of `copies` (functions that give a stream of its bytes,
+  // or null) that can be read to its end. `lines(n)` gives the bytes of the first n lines (or
+  // more) as soon as they have arrived, null when there is no list; `whole()` gives the whole
+  // list, null when there is none, and whether it begins with what `lines` gave (it may not
+  // when the copy that gave them failed later and the next one was read; no list begins with
+  // anything). The game's start takes its start word from the first lines.
+  //
+  // A copy's first chunk is read at once, so that a copy that is no list gives way to the next
+  // early; after that, only what the program has asked for is read. The rest waits in the
+  // browser's buffers until the first picture is shown, and unpacking it never holds this
+  // thread while the program could be starting.
+  function readWordList(copies) {
+    let chunks = [], size = 0, copyAt = -1;
+    // Line ends counted in the chunks so far, and where the count stands.
+    let counted = 0, chunk = 0, at = 0;
+    let ended = false, found = false;
+    let wanted = 0, give = null, given = null, givenFrom = -1;
+    let wholeAsked = false, wake = null;
+    const joined = () => {
+      const bytes = new Uint8Array(size);
+      let to = 0;
+      for (const c of chunks) {
+        bytes.set(c, to);
+        to += c.length;
+      }
+      return bytes;
+    };
+    const hasLines = (n) => {
+      while (counted < n && chunk < chunks.length) {
+        const end = chunks[chunk].indexOf(10, at);
+        if (end < 0) {
+          ++chunk;
+          at = 0;
+        } else {
+          ++counted;
+          at = end + 1;
+        }
+      }
+      return counted >= n;
+    };
+    const offer = () => {
+      if (give && (ended || hasLines(wanted))) {
+        const g = give;
+        give = null;
+        given = found || !ended ? joined() : null;
+        givenFrom = copyAt;
+        g(given);
+      }
+    };
+    const asked = () => {
+      if (wake) {
+        const w = wake;
+        wake = null;
+        w();
+      }
+    };
+    const begins = (bytes, head) => {
+      if (head.length > bytes.length) return false;
+      for (let i = 0; i < head.length; ++i) if (bytes[i] !== head[i]) return false;
+      return true;
+    };
+    const whole = (async () => {
+      // (No destructuring in a loop's head: the build's minifier does not take it.)
+      for (let i = 0; i < copies.length; ++i) {
+        const stream = await copies[i]().catch(() => null);
+        if (!stream) continue;
+        chunks = [];
+        size = counted = chunk = at = 0;
+        copyAt = i;
+        try {
+          const reader = stream.getReader();
+          for (let r = await reader.read(); !r.done; r = await reader.read()) {
+            chunks.push(r.value);
+            size += r.value.length;
+            offer();
+            if (!wholeAsked && !give) await new Promise((resolve) => { wake = resolve; });
+          }
+        } catch (err) {
+          continue;  // damaged: the next copy
+        }
+        found = ended = true;
+        const bytes = joined();
+        offer();
+        return { bytes, beginsAsGiven: givenFrom === i || given === null || begins(bytes, given) };
+      }
+      ended = true;
+      offer();
+      return { bytes: null, beginsAsGiven: true };
+    })();
+    return {
+      lines: (n) => new Promise((resolve) => {
+        wanted = n;
+        give = resolve;
+        offer();
+        asked();
+      }),
+      whole: () => {
+        wholeAsked = true;
+        asked();
+        return whole;
+      },
+    };
   }
+  // How much of the list its file holds for the program: the start's lines, then all of it.
+  let startLength = -1, listWhole = false;
+  const ListFile = '/ZURVOD.TXT';
 
   // Input in the order it came; `taken` counts what the program has taken, so that the page
   // shows the game as waiting only once the program has seen every event sent to it.
@@ -122,6 +225,31 @@
     // With the events taken so far, and the program's memory (for measurement).
     setState(s) { send(['state', s, taken, HEAP8.length]); },
     savedGame() { return ask(['saved?']); },
+    // The word list's file holds its first `lines` lines (or more) once this resolves.
+    async wordListLines(lines) {
+      const bytes = await wordList.lines(lines);
+      if (bytes) {
+        Module.FS.writeFile(ListFile, bytes);
+        startLength = bytes.length;
+      }
+    },
+    // The file holds the whole list once this resolves. One that cannot be had whole leaves
+    // no file; one that does not begin with the lines the start was given (a packed copy that
+    // was damaged after them, a list changed meanwhile) stops the game: its start word may
+    // not be on the list.
+    async wholeWordList() {
+      if (listWhole) return;
+      const { bytes, beginsAsGiven } = await wordList.whole();
+      listWhole = true;
+      if (!beginsAsGiven) {
+        send(['printErr', 'zurvo: the word list changed while the game started; start again']);
+        send(['abort']);
+        await new Promise(() => {});
+      }
+      // The same length as the start's lines: they were the whole list already.
+      if (bytes && bytes.length !== startLength) Module.FS.writeFile(ListFile, bytes);
+      else if (!bytes && startLength >= 0) Module.FS.unlink(ListFile);
+    },
     keepGame(record) { send(['keep', record]); },
   };
 
@@ -146,18 +274,12 @@
     return {};
   };
   Module.preRun = [() => {
-    // The word list lies in the program's current folder.
-    Module.addRunDependency('ZURVOD.TXT');
-    wordList.then((list) => {
-      if (list) Module.FS.writeFile('/ZURVOD.TXT', new Uint8Array(list));
-      // A page opened in a hidden tab starts the game once it is shown: the first paint
-      // measures the pauses against the clock, which a parked game cannot do.
-      if (hidden) {
-        held = true;
-        Module.addRunDependency('shown');
-        send(['held']);
-      }
-      Module.removeRunDependency('ZURVOD.TXT');
-    });
+    // A page opened in a hidden tab starts the game once it is shown: the first paint
+    // measures the pauses against the clock, which a parked game cannot do.
+    if (hidden) {
+      held = true;
+      Module.addRunDependency('shown');
+      send(['held']);
+    }
   }];
 })();

@@ -227,6 +227,19 @@ async function withGame(routes, body, viewport = DesktopViewport, root = site) {
 
 const scripted = () => ({ '/ZURVOD.TXT': scriptedWordList(temp) });
 
+// The scripted list with `startWord` on its start lines, then far more lines than the game's
+// start reads, and last five lines that are no word (the welcome message counts them; a list
+// cut anywhere has at most one, the line it was cut in).
+function longWordList(startWord) {
+  const lines = readFileSync(scriptedWordList(temp)).toString('latin1')
+    .replaceAll(cp1251('КОШКА').toString('latin1'), cp1251(startWord).toString('latin1'));
+  const path = join(temp, `long-${startWord.length}-${cp1251(startWord).toString('hex')}.txt`);
+  writeFileSync(path, Buffer.concat([Buffer.from(lines, 'latin1'),
+                                     Buffer.concat(Array(40000).fill(cp1251('ЖЖЖЖЖЖ\r\n'))),
+                                     Buffer.from('not a word\r\n'.repeat(5))]));
+  return path;
+}
+
 // A copy of the site with the scripted word list in it, for the offline copy, which keeps only
 // the files the build made digests for.
 const scriptedSite = (wordList) =>
@@ -300,20 +313,27 @@ const tests = {
 
   // The word list is read from its packed copy, unpacked in the page's worker; a packed copy
   // that is missing, damaged or not packed at all gives way to the plain list, and without the
-  // plain list the packed copy alone is enough.
+  // plain list the packed copy alone is enough. The game starts on the list's first lines and
+  // reads the rest after its first picture: the list here goes on long past them and ends in
+  // lines that are no word, which the welcome message counts only when the whole list was read.
   async packed_word_list() {
-    const plain = scriptedWordList(temp);
+    const plain = longWordList('КОШКА');
     const packed = join(temp, 'packed.gz'), damaged = join(temp, 'damaged.gz');
+    const short = join(temp, 'short.gz'), otherShort = join(temp, 'other-short.gz');
     const other = join(temp, 'other.txt');
     writeFileSync(packed, gzipSync(readFileSync(plain)));
     // A gzip header, then bytes that unpack to nothing.
     writeFileSync(damaged, Buffer.concat([gzipSync(readFileSync(plain)).subarray(0, 40),
                                           Buffer.alloc(200, 0xee)]));
+    // Cut short by its last bytes: it fails only once its first lines have been read.
+    writeFileSync(short, gzipSync(readFileSync(plain)).subarray(0, -8));
+    writeFileSync(otherShort, gzipSync(readFileSync(longWordList('МАСКА'))).subarray(0, -8));
     // A list with no start word, sent where the packed copy should be.
     writeFileSync(other, cp1251('ОН\r\nША\r\n'));
     const cases = [
       ['only the packed copy', { '/ZURVOD.TXT': null, '/ZURVOD.TXT.gz': packed }],
       ['a damaged packed copy', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': damaged }],
+      ['a packed copy cut short', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': short }],
       ['a packed copy that is not packed', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': other }],
       ['no packed copy', { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': null }],
     ];
@@ -322,6 +342,19 @@ const tests = {
       await withGame(routes, async (page) => {
         assertSamePicture(await picture(page), expected, `the start screen with ${name}`);
       });
+    }
+    // A packed copy of another list, cut short: the start's lines came from it, the whole list
+    // from the plain copy, which does not begin with them. The game must not go on with a start
+    // word that may not be on its list: it stops, and the page offers to start again.
+    const browse = await openBrowser({
+      site, routes: { '/ZURVOD.TXT': plain, '/ZURVOD.TXT.gz': otherShort } });
+    try {
+      const page = await openGame(browse);
+      await waitForState(page, 'ended', 60000);
+      assert.ok(page.consoleLines.some((l) => /word list changed/.test(l)),
+                `the console tells why: ${page.consoleLines.join(' | ')}`);
+    } finally {
+      await browse.close();
     }
   },
 

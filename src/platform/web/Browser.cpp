@@ -29,6 +29,13 @@ EM_ASYNC_JS(int, jsNextEvent, (), {
   return await ZurvoPage.nextEvent();
 });
 
+EM_ASYNC_JS(void, jsAwaitWordListLines, (int lines), {
+  await ZurvoPage.wordListLines(lines);
+});
+EM_ASYNC_JS(void, jsAwaitWholeWordList, (), {
+  await ZurvoPage.wholeWordList();
+});
+
 EM_JS(void, jsPictureChanged, (), { ZurvoPage.pictureChanged(); });
 
 EM_JS(void, jsBeep, (), { ZurvoPage.beep(); });
@@ -51,6 +58,8 @@ PageEvent takeEvent() { return unpack(jsTakeEvent()); }
 PageEvent nextEvent() { return unpack(jsNextEvent()); }
 
 double nowMs() { return emscripten_get_now(); }
+void awaitWordListLines(int lines) { jsAwaitWordListLines(lines); }
+void awaitWholeWordList() { jsAwaitWholeWordList(); }
 void beep() { jsBeep(); }
 void setState(const char* state) { jsSetState(state); }
 void showView(const char* json) { jsShowView(json); }

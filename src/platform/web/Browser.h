@@ -25,6 +25,13 @@ double nowMs();
 void beep();
 // "busy", "waiting" (for input) or "ended": the page shows it.
 void setState(const char* state);
+// Waits until the word list's first `lines` lines have arrived (all of it when it is shorter)
+// and are in its file; a list that cannot be had leaves no file.
+void awaitWordListLines(int lines);
+// Waits until the whole word list has arrived and is in its file. A list that cannot be had
+// whole leaves no file; one that does not begin with the lines the start was given stops the
+// program, and the page offers to start again.
+void awaitWholeWordList();
 // What the player sees, as JSON (screen/PlayerView.h): the page's touch targets and its view
 // for screen readers are built from it.
 void showView(const char* json);

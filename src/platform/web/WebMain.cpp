@@ -1,7 +1,7 @@
 // The web edition's entry: the same main window as on the desktop, on the page's canvas, run
-// in a worker of the page (web/zurvo-worker.js). The word list lies in the current folder
-// before this runs; events come from the page, one at a time, each run to its end before the
-// next is taken.
+// in a worker of the page (web/zurvo-worker.js). The word list's file lies in the current
+// folder, as much of it as has arrived when the program asks for it (see below); events come
+// from the page, one at a time, each run to its end before the next is taken.
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "app/TForm1.h"
 #include "game/SavedGame.h"
+#include "game/WordListLayout.h"
 #include "platform/StdServices.h"
 #include "platform/raster/Glyphs.h"
 #include "platform/web/Browser.h"
@@ -63,6 +64,11 @@ int main() {
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
   TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+  // The start needs only the word list's first lines, where the start word stands: the
+  // program goes on once they have arrived, and waits for the rest at its first picture,
+  // before anything reads the list whole (the check of the whole list comes right after it).
+  web::awaitWordListLines(LastStartLine);
+  canvas.atFirstPresent([] { web::awaitWholeWordList(); });
   // The start-up runs through to the first picture without waiting for the page: the program
   // has a thread of its own (the page's worker), so it holds nothing there.
   ViewPublisher view;
@@ -89,6 +95,8 @@ int main() {
   };
   input.policy().handlerStarts();
   guarded("FormPaint", [&] { Form1.FormPaint(); });
+  // A first paint that failed before its first picture has not waited for the list yet.
+  web::awaitWholeWordList();
   // The word list was read whole once the first picture was shown: a list the game cannot use,
   // or one with lines that are no word, is told on the console too.
   if (const std::string problem = describe(Form1.wordListReport()); !problem.empty())

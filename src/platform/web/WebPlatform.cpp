@@ -45,6 +45,7 @@ void WebCanvas::show() {
 
 void WebCanvas::present() {
   show();
+  if (atFirstPresent_) std::exchange(atFirstPresent_, nullptr)();
   input_.policy().busy();
   if (pacer_ != nullptr) pacer_->step(PresentStepMs);
   if (nowMs() >= nextYieldMs_) {

@@ -51,6 +51,8 @@ class WebCanvas : public raster::PictureCanvas {
   // The pacer of the busy steps.
   void setPacer(Pacer* pacer) { pacer_ = pacer; }
   void afterShow(std::function<void()> hook) { afterShow_ = std::move(hook); }
+  // Runs `hook` once, at the first present, after the picture has been sent to the page.
+  void atFirstPresent(std::function<void()> hook) { atFirstPresent_ = std::move(hook); }
   // The pacer's sleep: the browser has its turn for about `ms`; what the player did meanwhile
   // goes to the busy-time policy.
   void sleepWhileBusy(double ms);
@@ -60,6 +62,7 @@ class WebCanvas : public raster::PictureCanvas {
 
   PageInput& input_;
   std::function<void()> afterShow_;
+  std::function<void()> atFirstPresent_;
   Pacer* pacer_ = nullptr;
   // The parts of the picture as the page takes them: R, G, B, A bytes, a word a pixel.
   std::unique_ptr<std::uint32_t[]> rgba_;
