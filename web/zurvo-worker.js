@@ -125,7 +125,10 @@
         found = ended = true;
         const bytes = joined();
         offer();
-        return { bytes, beginsAsGiven: givenFrom === i || given === null || begins(bytes, given) };
+        chunks = [];
+        const beginsAsGiven = givenFrom === i || given === null || begins(bytes, given);
+        given = null;
+        return { bytes, beginsAsGiven };
       }
       ended = true;
       offer();
@@ -229,7 +232,8 @@
     async wordListLines(lines) {
       const bytes = await wordList.lines(lines);
       if (bytes) {
-        Module.FS.writeFile(ListFile, bytes);
+        // The file takes the bytes as they are, without a copy.
+        Module.FS.writeFile(ListFile, bytes, { canOwn: true });
         startLength = bytes.length;
       }
     },
@@ -247,7 +251,9 @@
         await new Promise(() => {});
       }
       // The same length as the start's lines: they were the whole list already.
-      if (bytes && bytes.length !== startLength) Module.FS.writeFile(ListFile, bytes);
+      if (bytes && bytes.length !== startLength) {
+        Module.FS.writeFile(ListFile, bytes, { canOwn: true });
+      }
       else if (!bytes && startLength >= 0) Module.FS.unlink(ListFile);
     },
     keepGame(record) { send(['keep', record]); },
