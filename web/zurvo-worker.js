@@ -54,10 +54,10 @@
   // browser's buffers until the first picture is shown, and unpacking it never holds this
   // thread while the program could be starting.
   function readWordList(copies) {
-    let chunks = [], size = 0, copyAt = -1;
+    let chunks = [], size = 0, copyAt = -1, all = null;
     // Line ends counted in the chunks so far, and where the count stands.
     let counted = 0, chunk = 0, at = 0;
-    let ended = false, found = false;
+    let ended = false;
     let wanted = 0, give = null, given = null, givenFrom = -1;
     let wholeAsked = false, wake = null;
     const joined = () => {
@@ -86,7 +86,7 @@
       if (give && (ended || hasLines(wanted))) {
         const g = give;
         give = null;
-        given = found || !ended ? joined() : null;
+        given = ended ? all : joined();
         givenFrom = copyAt;
         g(given);
       }
@@ -122,10 +122,10 @@
         } catch (err) {
           continue;  // damaged: the next copy
         }
-        found = ended = true;
-        const bytes = joined();
-        offer();
+        ended = true;
+        const bytes = all = joined();
         chunks = [];
+        offer();
         const beginsAsGiven = givenFrom === i || given === null || begins(bytes, given);
         given = null;
         return { bytes, beginsAsGiven };
