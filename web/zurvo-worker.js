@@ -253,8 +253,9 @@
       // The same length as the start's lines: they were the whole list already.
       if (bytes && bytes.length !== startLength) {
         Module.FS.writeFile(ListFile, bytes, { canOwn: true });
+      } else if (!bytes && startLength >= 0) {
+        Module.FS.unlink(ListFile);
       }
-      else if (!bytes && startLength >= 0) Module.FS.unlink(ListFile);
     },
     keepGame(record) { send(['keep', record]); },
   };
