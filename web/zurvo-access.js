@@ -58,14 +58,16 @@
     legend.append(b);
     return b;
   });
-  const letters = make('div', { id: 'letters', role: 'group', 'aria-label': 'Алфавит' });
+  const letters = make('div', { id: 'letters', class: 'later', role: 'group',
+                                 'aria-label': 'Алфавит' });
   const letterButtons = Alphabet.map((ch, k) => {
     const b = make('button', { type: 'button', text: ch, 'aria-pressed': 'false' });
     b.dataset.target = `letters:${k}`;
     letters.append(b);
     return b;
   });
-  pad.append(make('div', { id: 'pad-top' }, board, legend), letters);
+  // Both are laid out only after the game's first picture (see zurvo-page.js).
+  pad.append(make('div', { id: 'pad-top', class: 'later' }, board, legend), letters);
 
   // Where each target clicks on the picture: the game gives it with its view; before the
   // first view no target acts.

@@ -20,9 +20,10 @@
   const picture = document.createElement('canvas');
   picture.width = Width;
   picture.height = Height;
+  // It is filled only when the game ends before its first picture: the first picture is a
+  // whole one, and its first drawing is what makes the browser allocate the picture's pixels.
   const pictureContext = picture.getContext('2d', { alpha: false, willReadFrequently: true });
   pictureContext.fillStyle = '#000080';
-  pictureContext.fillRect(0, 0, Width, Height);
   const sharp = document.createElement('canvas');
   const sharpContext = sharp.getContext('2d', { alpha: false });
   let factor = 1, whole = true;
@@ -283,6 +284,26 @@
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   document.getElementById('again').addEventListener('click', () => location.reload());
 
+  // The rest of the page (the pad's buttons, the help, the lists for screen readers) is laid
+  // out once the game's first picture has been shown, or once the game has ended without one,
+  // a part at a time, each in a task after a frame: laying out its texts and buttons, in fonts
+  // not used before, takes tens of milliseconds on a slow device, and neither the game's start
+  // nor the page's response to the player should wait for all of it at once. Nothing seen
+  // moves: the pad's box has its size already, and the other parts are off the page's flow.
+  let completed = false;
+  function completePage() {
+    if (completed) return;
+    completed = true;
+    const later = [...document.querySelectorAll('#pad > .later'),
+                   ...document.querySelectorAll(':not(#pad) > .later')];
+    const next = () => requestAnimationFrame(() => setTimeout(() => {
+      later.shift().classList.remove('later');
+      if (later.length) next();
+      else document.body.dataset.whole = '';
+    }));
+    next();
+  }
+
   // --- what the game calls ---------------------------------------------------------------
   // Marks for measuring: the first picture, and, when window.zurvoTrace is an array, every
   // picture change and state with its time.
@@ -298,8 +319,10 @@
     if (s !== 'busy') keepOffline();
     if (s === 'ended') {
       // A program that stopped before its first picture leaves the canvas plain.
+      if (firstFrame) pictureContext.fillRect(0, 0, Width, Height);
       firstFrame = false;
       flush();
+      completePage();
       canvas.classList.add('ended');
       document.getElementById('restart').hidden = false;
       document.getElementById('again').focus();
@@ -415,6 +438,7 @@
       firstFrame = false;
       flush();
       performance.mark('zurvo-first-frame');
+      completePage();
     }
     trace('pixels', x0, y0, x1 - x0, y1 - y0);
   }

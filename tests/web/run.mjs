@@ -758,6 +758,9 @@ const tests = {
                    box.factor >= 0.9 * exact), `${what}: factor ${box.factor} of ${exact}`);
         assert.equal(await scrolls(page), false, `${what}: no scrolling`);
         // The game's picture is what the canvas shows, whatever the scale: its first pixels.
+        // (A change of touch emulation loads the page afresh: its game draws its picture again.)
+        await page.waitForFunction(() => performance.getEntriesByName('zurvo-first-frame').length,
+                                   { polling: 20, timeout: 30000 });
         const shot = await picture(page, 'game');
         assert.deepEqual(shot.pixel(0, 0), colors.navy, what);
       }
