@@ -30,8 +30,9 @@
 
   // --- the pad -------------------------------------------------------------------------------
   const pad = $('pad'), below = $('below');
-  const board = make('div', { id: 'board', role: 'grid', 'aria-label': 'Поле 5 на 5',
-                              'aria-describedby': 'board-help', 'data-game-keys': '' });
+  const board = make('div', { id: 'board', class: 'later', role: 'grid',
+                              'aria-label': 'Поле 5 на 5', 'aria-describedby': 'board-help',
+                              'data-game-keys': '' });
   const cells = [];
   for (let r = 1; r <= 5; ++r) {
     const row = make('div', { role: 'row' });
@@ -50,7 +51,8 @@
     ['Звук', 'Звук'],
     ['Уровень', 'Уровень'],
   ];
-  const legend = make('div', { id: 'legend', role: 'group', 'aria-label': 'Кнопки игры' });
+  const legend = make('div', { id: 'legend', class: 'later', role: 'group',
+                               'aria-label': 'Кнопки игры' });
   const boxes = legendNames.map(([label, name], k) => {
     const b = make('button', { type: 'button', text: label });
     if (name !== label) b.setAttribute('aria-label', name);
@@ -66,8 +68,9 @@
     letters.append(b);
     return b;
   });
-  // Both are laid out only after the game's first picture (see zurvo-page.js).
-  pad.append(make('div', { id: 'pad-top', class: 'later' }, board, legend), letters);
+  // The board, the legend and the alphabet are laid out only after the game's first picture,
+  // one at a time (see zurvo-page.js).
+  pad.append(make('div', { id: 'pad-top' }, board, legend), letters);
 
   // Where each target clicks on the picture: the game gives it with its view; before the
   // first view no target acts.

@@ -294,8 +294,8 @@
   function completePage() {
     if (completed) return;
     completed = true;
-    const later = [...document.querySelectorAll('#pad > .later'),
-                   ...document.querySelectorAll(':not(#pad) > .later')];
+    const later = [...document.querySelectorAll('#pad .later'),
+                   ...document.querySelectorAll('main > .later, #below > .later')];
     const next = () => requestAnimationFrame(() => setTimeout(() => {
       later.shift().classList.remove('later');
       if (later.length) next();
