@@ -296,8 +296,9 @@
     completed = true;
     const later = [...document.querySelectorAll('#pad .later'),
                    ...document.querySelectorAll('main > .later, #below > .later')];
+    // The body's data-whole marks the page whole (the tests wait for it).
     const next = () => requestAnimationFrame(() => setTimeout(() => {
-      later.shift().classList.remove('later');
+      if (later.length) later.shift().classList.remove('later');
       if (later.length) next();
       else document.body.dataset.whole = '';
     }));
