@@ -294,8 +294,11 @@
   function completePage() {
     if (completed) return;
     completed = true;
-    const later = [...document.querySelectorAll('#pad .later'),
-                   ...document.querySelectorAll('main > .later, #below > .later')];
+    // Every part that waits, the pad's first (it is seen on a touch screen), each group in the
+    // page's order.
+    const pad = document.getElementById('pad');
+    const later = [...document.querySelectorAll('.later')]
+      .sort((a, b) => pad.contains(b) - pad.contains(a));
     // The body's data-whole marks the page whole (the tests wait for it).
     const next = () => requestAnimationFrame(() => setTimeout(() => {
       if (later.length) later.shift().classList.remove('later');
