@@ -81,8 +81,11 @@ void PictureCanvas::paintText(Pixel* target, int width, int height, int x, int y
 }
 
 const std::vector<Pixel>& PictureCanvas::cell(unsigned char byte) {
-  const std::uint64_t key =
-      byte | std::uint64_t{pack(font_)} << 8 | std::uint64_t{pack(brush_)} << 32;
+  // The colours as 24 bits each, whatever the pixels' layout.
+  const auto rgb = [](Color c) {
+    return std::uint64_t{c.r} << 16 | std::uint64_t{c.g} << 8 | std::uint64_t{c.b};
+  };
+  const std::uint64_t key = byte | rgb(font_) << 8 | rgb(brush_) << 32;
   auto [it, added] = cells_.try_emplace(key);
   if (added) {
     it->second.resize(static_cast<std::size_t>(CharWidth) * cellHeight());
@@ -207,11 +210,18 @@ std::vector<Rect> PictureCanvas::takeChanged() {
     }
     if (!band.empty()) parts.push_back(band);
   }
-  for (const Rect& part : parts)
-    for (int y = part.y; y < part.y + part.h; ++y) {
-      const std::size_t at = static_cast<std::size_t>(y) * ClientWidth + part.x;
-      std::copy_n(picture_.data() + at, part.w, shown_.get() + at);
+  for (const Rect& part : parts) {
+    const std::size_t at = static_cast<std::size_t>(part.y) * ClientWidth + part.x;
+    if (part.w == ClientWidth) {
+      // Whole rows lie end to end: one copy (the whole picture at the first call).
+      std::copy_n(picture_.data() + at, static_cast<std::size_t>(part.h) * ClientWidth,
+                  shown_.get() + at);
+      continue;
     }
+    for (int row = 0; row < part.h; ++row)
+      std::copy_n(picture_.data() + at + static_cast<std::size_t>(row) * ClientWidth, part.w,
+                  shown_.get() + at + static_cast<std::size_t>(row) * ClientWidth);
+  }
   return parts;
 }
 

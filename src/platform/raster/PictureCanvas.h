@@ -4,6 +4,7 @@
 // the screen last showed, so that a platform sends the screen only what really changed.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -20,13 +21,24 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-// One pixel as 0x00RRGGBB.
+// One pixel, a word laid out as the platform's screen takes it: 0x00RRGGBB for the desktop's
+// surfaces; with ZURVO_RASTER_RGBA (the browser) the bytes R, G, B, 255, as a canvas takes
+// them, so that the picture's rows go to the page as they are.
 using Pixel = std::uint32_t;
+#ifdef ZURVO_RASTER_RGBA
+static_assert(std::endian::native == std::endian::little);
+constexpr Pixel pack(Color c) { return 0xFF000000u | Pixel{c.b} << 16 | Pixel{c.g} << 8 | c.r; }
+constexpr Color unpack(Pixel p) {
+  return {static_cast<std::uint8_t>(p), static_cast<std::uint8_t>(p >> 8),
+          static_cast<std::uint8_t>(p >> 16)};
+}
+#else
 constexpr Pixel pack(Color c) { return Pixel{c.r} << 16 | Pixel{c.g} << 8 | c.b; }
 constexpr Color unpack(Pixel p) {
   return {static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8),
           static_cast<std::uint8_t>(p)};
 }
+#endif
 
 // A glyph's coverage `alpha` of the font colour `font` over the picture's `under`: the
 // arithmetic of the desktop's SDL blitter, so that the picture stays what it always was.

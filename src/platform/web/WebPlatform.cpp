@@ -1,6 +1,6 @@
 #include "platform/web/WebPlatform.h"
 
-#include <bit>
+#include <algorithm>
 #include <utility>
 
 #include "platform/web/Browser.h"
@@ -20,23 +20,22 @@ WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
     : PictureCanvas(std::move(glyphs)),
       input_(input),
       // Written before it is read, so not zeroed first.
-      rgba_(new std::uint32_t[static_cast<std::size_t>(ClientWidth) * ClientHeight]) {}
+      rgba_(new raster::Pixel[static_cast<std::size_t>(ClientWidth) * ClientHeight]) {}
 
 void WebCanvas::show() {
   const auto parts = takeChanged();
   if (parts.empty()) return;
-  // 0x00RRGGBB becomes the bytes R, G, B, 255: on this little-endian machine the word
-  // 0xFFBBGGRR, one load and one store a pixel.
-  static_assert(std::endian::native == std::endian::little);
+  // The picture's pixels are laid out as the page takes them (R, G, B, 255): a part of whole
+  // rows goes as it stands in the picture; a narrower one is gathered row by row first.
   for (const raster::Rect& r : parts) {
-    std::uint32_t* out = rgba_.get();
-    for (int y = r.y; y < r.y + r.h; ++y) {
-      const raster::Pixel* in = pixels() + static_cast<std::size_t>(y) * ClientWidth + r.x;
-      for (int x = 0; x < r.w; ++x) {
-        const raster::Pixel p = in[x];
-        *out++ = 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
-      }
+    const raster::Pixel* first = pixels() + static_cast<std::size_t>(r.y) * ClientWidth + r.x;
+    if (r.w == ClientWidth) {
+      putPixels(reinterpret_cast<const std::uint8_t*>(first), r.x, r.y, r.w, r.h);
+      continue;
     }
+    for (int row = 0; row < r.h; ++row)
+      std::copy_n(first + static_cast<std::size_t>(row) * ClientWidth, r.w,
+                  rgba_.get() + static_cast<std::size_t>(row) * r.w);
     putPixels(reinterpret_cast<const std::uint8_t*>(rgba_.get()), r.x, r.y, r.w, r.h);
   }
   pictureChanged();

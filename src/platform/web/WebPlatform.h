@@ -64,8 +64,8 @@ class WebCanvas : public raster::PictureCanvas {
   std::function<void()> afterShow_;
   std::function<void()> atFirstPresent_;
   Pacer* pacer_ = nullptr;
-  // The parts of the picture as the page takes them: R, G, B, A bytes, a word a pixel.
-  std::unique_ptr<std::uint32_t[]> rgba_;
+  // A part narrower than the picture, its rows gathered end to end for the page.
+  std::unique_ptr<raster::Pixel[]> rgba_;
   double nextYieldMs_ = 0;
 };
 
