@@ -25,6 +25,8 @@
 (function () {
   const send = (message, transfer) => self.postMessage(message, transfer || []);
 
+  // Packed bytes given to the unpacker at a time (see inSlices).
+  const PackedSlice = 16384;
   const program = fetch('zurvo.wasm').then((r) => {
     if (!r.ok) throw new Error(`zurvo.wasm: ${r.status} ${r.statusText}`);
     return r;
@@ -36,9 +38,33 @@
   // in its message panel.
   const packedList = typeof DecompressionStream === 'function'
     ? fetch('ZURVOD.TXT.gz').then((r) => (r.ok && r.body
-      // Unpacked as it arrives; bytes that are no gzip stream fail at their first chunk.
-      ? r.body.pipeThrough(new DecompressionStream('gzip')) : null))
+      // Unpacked as it is read; bytes that are no gzip stream fail at their first slice.
+      ? inSlices(r.body, PackedSlice).pipeThrough(new DecompressionStream('gzip')) : null))
     : Promise.resolve(null);
+  // The packed bytes reach the unpacker a slice at a time, each once what came before it has
+  // been read: the browser hands the whole packed list over in one piece, and unpacking all of
+  // it at the start held this thread for several milliseconds where the game reads only its
+  // first lines (about 9 KB packed) before its first picture.
+  function inSlices(body, size) {
+    const reader = body.getReader();
+    let piece = null, at = 0;
+    return new ReadableStream({
+      async pull(controller) {
+        while (!piece || at >= piece.length) {
+          const r = await reader.read();
+          if (r.done) {
+            controller.close();
+            return;
+          }
+          piece = r.value;
+          at = 0;
+        }
+        controller.enqueue(piece.subarray(at, at + size));
+        at += size;
+      },
+      cancel(reason) { return reader.cancel(reason); },
+    }, { highWaterMark: 0 });
+  }
   const plainList = () => fetch('ZURVOD.TXT').then((r) => (r.ok && r.body ? r.body : null));
   const wordList = readWordList([() => packedList, plainList]);
 
