@@ -9,7 +9,8 @@
 (function () {
   'use strict';
   const canvas = document.getElementById('screen');
-  const context = canvas.getContext('2d', { alpha: false });
+  // Made at the first picture: until then the canvas is not drawn at all (index.html).
+  let context = null;
   const { Width, Height } = ZurvoConstants;
 
   // --- the picture on any screen -----------------------------------------------------------
@@ -29,8 +30,9 @@
   let factor = 1, whole = true;
   let dirty = [];  // the parts of the picture not yet shown, [x0, y0, x1, y1] each
 
-  // Until the game's first picture the canvas shows the page's loading line.
+  // Until the game's first picture the page's loading line stands over the undrawn canvas.
   let firstFrame = true;
+  const loading = document.getElementById('loading');
 
   // The canvas placed and sized by the page (index.html), and the picture shown at that size.
   function fit() {
@@ -44,10 +46,7 @@
       sharp.width = sharp.height = 1;
     }
     dirty = [[0, 0, Width, Height]];
-    if (firstFrame)
-      window.zurvoShowLoading();
-    else
-      flush();
+    flush();
     document.body.dataset.factor = String(factor);
     document.body.dataset.ratio = String(window.devicePixelRatio || 1);
     // The window this fit was for: a window's new size shows in innerWidth before the resize
@@ -61,6 +60,7 @@
     if (dirty.length === 0 || firstFrame) return;
     const parts = dirty;
     dirty = [];
+    if (!context) context = canvas.getContext('2d', { alpha: false });
     if (whole) {
       context.imageSmoothingEnabled = false;
       for (const [x0, y0, x1, y1] of parts)
@@ -326,6 +326,7 @@
       if (firstFrame) pictureContext.fillRect(0, 0, Width, Height);
       firstFrame = false;
       flush();
+      loading.hidden = true;
       completePage();
       canvas.classList.add('ended');
       document.getElementById('restart').hidden = false;
@@ -441,6 +442,7 @@
     if (firstFrame) {
       firstFrame = false;
       flush();
+      loading.hidden = true;
       performance.mark('zurvo-first-frame');
       completePage();
     }

@@ -1,10 +1,11 @@
 // Chromium headless on the web edition, for the tests and the benchmark: a local server for the
 // site, a fresh browser profile, and reading the game's canvas and state.
+import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { gzipSync, inflateSync } from 'node:zlib';
 
 import { startServer } from '../../web/serve.mjs';
 import { nodePackage } from './packages.mjs';
@@ -155,6 +156,46 @@ export async function picture(page, which = 'canvas') {
     rgb[j + 1] = bytes[i + 1];
     rgb[j + 2] = bytes[i + 2];
   }
+  return new Shot(rgb, width, height);
+}
+
+// What the page shows in `clip` (CSS pixels of a page at a device scale of 1), as the browser
+// paints it: the screenshot's PNG (8 bits a channel, RGB or RGBA) read back into a Shot.
+export async function screenShot(page, clip) {
+  const png = Buffer.from(await page.screenshot({ clip, type: 'png' }));
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at), type = png.toString('latin1', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      [width, height] = [body.readUInt32BE(0), body.readUInt32BE(4)];
+      assert(body[8] === 8 && (body[9] === 2 || body[9] === 6) && body[12] === 0,
+             'an 8-bit RGB or RGBA screenshot, not interlaced');
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const rows = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? rows[y * stride + i - channels] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = i >= channels && y > 0 ? rows[(y - 1) * stride + i - channels] : 0;
+      const p = a + b - c;
+      const [pa, pb, pc] = [Math.abs(p - a), Math.abs(p - b), Math.abs(p - c)];
+      const predicted = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      rows[y * stride + i] = (line[i] + predicted) & 0xFF;
+    }
+  }
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let i = 0, j = 0; j < rgb.length; i += channels, j += 3) rows.copy(rgb, j, i, i + 3);
   return new Shot(rgb, width, height);
 }
 

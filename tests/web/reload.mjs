@@ -12,8 +12,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import {
-  DesktopViewport, openBrowser, openGame, picture, runNamedTest, same, scriptedWordList,
-  waitForState,
+  DesktopViewport, Height, openBrowser, openGame, picture, runNamedTest, same, screenShot,
+  scriptedWordList, waitForState, Width,
 } from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
@@ -212,9 +212,10 @@ const tests = {
     assert.fail(`long tasks in every move (ms): ${JSON.stringify(seen)}`);
   },
 
-  // Until the game's first picture the canvas shows the page's loading line (white on navy in
-  // its middle); the program is held back here until that has been seen: the page is opened
-  // hidden, which holds the game's start once the program is loaded, until it is shown.
+  // Until the game's first picture the page shows its loading line (white on navy in the
+  // canvas's middle); the program is held back here until that has been seen: the page is
+  // opened hidden, which holds the game's start once the program is loaded, until it is shown.
+  // Then the game's picture takes the line's place.
   async loading_line() {
     const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
     try {
@@ -233,15 +234,21 @@ const tests = {
         window.zurvoHidden = false;
         document.dispatchEvent(new Event('visibilitychange'));
       });
-      const shot = await picture(page);
+      const Canvas = await page.evaluate(() => {
+        const r = document.getElementById('screen').getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      assert.deepEqual([Canvas.width, Canvas.height], [Width, Height], 'the picture at its size');
+      const shot = await screenShot(page, Canvas);
       assert.equal(await page.evaluate(() => document.body.dataset.state), 'loading');
       assert.ok(shot.has(120, 255, 200, 40, [255, 255, 255]), 'the loading line');
-      assert.ok(same(shot.pixel(5, 5), [0, 0, 128]), 'on navy');
+      for (const [x, y] of [[5, 5], [434, 544], [60, 275], [220, 200]])
+        assert.ok(same(shot.pixel(x, y), [0, 0, 128]), `navy at (${x}, ${y})`);
       await release();
       await waitForState(page, 'waiting', 60000);
-      const shown = await picture(page), game = await picture(page, 'game');
-      assert.deepEqual(shown.region(120, 255, 200, 40), game.region(120, 255, 200, 40),
-                       'the game\'s picture in its place');
+      const shown = await screenShot(page, Canvas), game = await picture(page, 'game');
+      assert.deepEqual(shown.region(0, 0, Width, Height), game.region(0, 0, Width, Height),
+                       'the game\'s picture in its place, and no loading line over it');
     } finally {
       await browse.close();
     }
