@@ -291,6 +291,13 @@
   // nor the page's response to the player should wait for all of it at once. Nothing seen
   // moves: the pad's box has its size already, and the other parts are off the page's flow.
   let completed = false;
+  // What the player sees, as the page tells it beside the picture (the panel's lines, the pad's
+  // board, the lines for screen readers), is shown from the frame after the game's first
+  // picture on; until then only the latest view is kept. The first time it is laid out the
+  // browser looks up the fonts of the pad and the panel's lines (tens of milliseconds on a
+  // phone), which would otherwise lengthen the frame that shows the first picture.
+  let viewShown = false, pendingView = null;
+
   function completePage() {
     if (completed) return;
     completed = true;
@@ -301,6 +308,13 @@
       .sort((a, b) => pad.contains(b) - pad.contains(a));
     // The body's data-whole marks the page whole (the tests wait for it).
     const next = () => requestAnimationFrame(() => setTimeout(() => {
+      if (!viewShown) {
+        viewShown = true;
+        if (pendingView !== null) ZurvoPage.view(pendingView);
+        pendingView = null;
+        next();
+        return;
+      }
       if (later.length) later.shift().classList.remove('later');
       if (later.length) next();
       else document.body.dataset.whole = '';
@@ -346,6 +360,10 @@
     },
     // What the player sees, as JSON, after a drawing that changed it.
     view(json) {
+      if (!viewShown) {
+        pendingView = json;
+        return;
+      }
       if (window.ZurvoAccess) ZurvoAccess.show(json);
     },
     // Part of the picture, RGBA, w×h at (x, y).
