@@ -6,17 +6,15 @@
 // page's; each becomes a message to the page (zurvo-page.js), which shows the picture, plays the
 // beep, keeps the saved game and answers the waits.
 //
-// The page compiles the program while the browser starts this worker, and hands it over as its
-// first message (['program', module]); where it could not ('program', null), the worker fetches
-// the program's bytes itself. The worker fetches the word list itself, at once: its data never
-// passes the page's thread. The program starts on the list's first lines and waits for the
-// rest once its first picture is shown.
+// The worker fetches the program's bytes and the word list itself, at once: their data never
+// passes the page's thread, and the program is compiled while it arrives. The program starts
+// on the list's first lines and waits for the rest once its first picture is shown.
 //
 // The page names the worker's script `zurvo.js?hidden` when it is hidden as it starts the
 // worker: the start then waits for it to be shown, without waiting for a first message, which
 // the browser hands over only once the page's own start leaves its thread free.
-// Page → worker: ['program', module or null] (see above); ['shown'] the hidden page is shown;
-// ['event', n] a key or click packed into one number; ['go'] a yield or sleep is over;
+// Page → worker: ['shown'] the hidden page is shown; ['event', n] a key or click packed into
+// one number; ['go'] a yield or sleep is over;
 // ['saved', text] the saved game's record.
 // Worker → page: ['pixels', buffers, parts] the parts of one change of the picture, RGBA each,
 // at [x, y, w, h, x, y, w, h …]; ['yield'], ['sleep', ms], ['wait'],
@@ -29,10 +27,7 @@
 
   // Packed bytes given to the unpacker at a time (see inSlices).
   const PackedSlice = 16384;
-  // The program, compiled by the page (its first message), or null when the worker fetches it.
-  let programGiven = null;
-  const givenProgram = new Promise((resolve) => { programGiven = resolve; });
-  const fetchProgram = () => fetch('zurvo.wasm').then((r) => {
+  const program = fetch('zurvo.wasm').then((r) => {
     if (!r.ok) throw new Error(`zurvo.wasm: ${r.status} ${r.statusText}`);
     return r;
   });
@@ -208,9 +203,6 @@
   self.onmessage = (e) => {
     const [kind, data] = e.data;
     switch (kind) {
-      case 'program':
-        programGiven(data instanceof WebAssembly.Module ? data : null);
-        break;
       case 'shown':
         hidden = false;
         if (held) {
@@ -298,17 +290,15 @@
   Module.printErr = (text) => send(['printErr', text]);
   // A program that stops on a fault leaves the page like an ended game.
   Module.onAbort = () => send(['abort']);
-  // The program the page compiled; else fetched here, and compiled as it arrives where the
-  // server names it a program (static hosts do), or once it has arrived.
+  // Compiled as it arrives where the server names it a program (static hosts do); else once
+  // it has arrived.
   Module.instantiateWasm = (imports, done) => {
-    givenProgram.then((module) => (module
-      ? WebAssembly.instantiate(module, imports).then((instance) => ({ instance, module }))
-      : fetchProgram().then((r) => {
-        const type = r.headers.get('Content-Type') || '';
-        return WebAssembly.instantiateStreaming && /^application\/wasm\b/i.test(type)
-          ? WebAssembly.instantiateStreaming(r, imports)
-          : r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-      })))
+    program.then((r) => {
+      const type = r.headers.get('Content-Type') || '';
+      return WebAssembly.instantiateStreaming && /^application\/wasm\b/i.test(type)
+        ? WebAssembly.instantiateStreaming(r, imports)
+        : r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+    })
       .then((result) => done(result.instance, result.module))
       .catch((err) => {
         send(['printErr', 'zurvo: cannot load the program: ' + err]);

@@ -390,38 +390,6 @@ const tests = {
     }
   },
 
-  // The page compiles the program while the browser starts the game's worker and hands it
-  // over, so the program is fetched once; a page that cannot compile it as it arrives leaves it
-  // to the worker, and the game starts all the same. (Counted up to the first picture: the
-  // offline copy fetches every file later.)
-  async program_handed_to_worker() {
-    const routes = scripted();
-    const expected = desktopStartPicture(routes['/ZURVOD.TXT']);
-    for (const [what, pageCompiles] of [['compiled by the page', true],
-                                        ['fetched by the worker', false]]) {
-      const browse = await openBrowser({ site, routes });
-      try {
-        let fetched = 0;
-        browse.server.on('request', (req) => {
-          if (req.url.split('?')[0] === '/zurvo.wasm') ++fetched;
-        });
-        const page = await browse.browser.newPage();
-        await page.setViewport(DesktopViewport);
-        if (!pageCompiles)
-          await page.evaluateOnNewDocument(() => { delete WebAssembly.compileStreaming; });
-        await page.goto(browse.server.url);
-        await page.waitForFunction(
-          () => performance.getEntriesByName('zurvo-first-frame').length > 0,
-          { polling: 20, timeout: 60000 });
-        assert.equal(fetched, 1, `${what}: the program is fetched once`);
-        await waitForState(page, 'waiting', 60000);
-        assertSamePicture(await picture(page), expected, `the start screen, ${what}`);
-      } finally {
-        await browse.close();
-      }
-    }
-  },
-
   // Letters by the character of a Russian layout and by the place of a Latin key; the cell
   // above the start word's О takes the letter, and Esc takes it back.
   async letters_by_key() {
