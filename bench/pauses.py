@@ -80,6 +80,19 @@ class Screen:
     def panel(self):
         return self.grab(33, 440, 26 * CHAR_W, 3 * LINE_H)
 
+    def settled_panel(self):
+        """The panel once two reads a poll apart agree. The window takes a drawing's changed
+        bands one request each, so a single read can fall between two bands of one message
+        (its first line new, the next ones old): such a half-drawn panel is no message to wait
+        for the end of, nor one to count."""
+        last = self.panel()
+        while True:
+            time.sleep(POLL)
+            now = self.panel()
+            if now == last:
+                return now
+            last = now
+
     def panel_line(self, n):
         return self.grab(33, 440 + n * LINE_H, 26 * CHAR_W, LINE_H)
 
@@ -220,12 +233,12 @@ def one_run(binary, words):
 
             # Move 1: С above О, СОК traced and handed in.
             keys.press("Down", "Right", "c", "Return", "Down", "Return", "Left", "Return")
-            panel = screen.panel()
+            panel = screen.settled_panel()
             cpu_enter, _ = proc_stat(proc.pid)
             keys.press("Return")
             t_enter = time.monotonic()
             t_checking = wait_change(screen.panel, panel, "the checking hint")
-            checking = screen.panel()
+            checking = screen.settled_panel()
             t_accepted = wait_change(screen.panel, checking, "the accepted word")
             t_search = wait_for(screen.progress_marks, "the first progress mark")
             t_move = wait_for(screen.purple_on_field, "the computer's move")
@@ -246,11 +259,11 @@ def one_run(binary, words):
             # A refused word: Т below К, ТК handed in.
             home_cursor(keys)
             keys.press("Down", "Down", "Down", "n", "Return", "Up", "Return")
-            panel = screen.panel()
+            panel = screen.settled_panel()
             keys.press("Return")
-            checking = screen.panel()
+            checking = screen.settled_panel()
             wait_change(screen.panel, panel, "the checking hint")
-            checking = screen.panel()
+            checking = screen.settled_panel()
             t_refused = wait_change(screen.panel, checking, "the refusal")
             empty = lambda: not screen.has_color(55, 88, CHAR_W, LINE_H, e2e.WHITE) and \
                 not screen.has_color(55, 88, CHAR_W, LINE_H, e2e.YELLOW)
@@ -268,10 +281,10 @@ def one_run(binary, words):
             keys.press("Down", "Down", "Down", "Right", "Right", "f", "Left", "Return", "Up", "Return",
                        "Right", "Return", "Down", "Return")
             # The panel shows the checking hint, the accepted word, then " у меня нет хода."
-            seen = [screen.panel()]
+            seen = [screen.settled_panel()]
             keys.press("Return")
             while True:
-                p = screen.panel()
+                p = screen.settled_panel()
                 if p != seen[-1]:
                     seen.append(p)
                     if len(seen) == 4:
@@ -282,7 +295,7 @@ def one_run(binary, words):
             out["full unit (no move)"] = t_over - t_no_move
 
             # A new game: the welcome comes back, then a pause of divisor 2.
-            panel = screen.panel()
+            panel = screen.settled_panel()
             keys.press("ctrl+n")
             t_new = wait_change(screen.panel, panel, "the new game's welcome")
             t_key = key_taken(screen, keys, (2, 2))
