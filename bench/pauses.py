@@ -261,7 +261,6 @@ def one_run(binary, words):
             keys.press("Down", "Down", "Down", "n", "Return", "Up", "Return")
             panel = screen.settled_panel()
             keys.press("Return")
-            checking = screen.settled_panel()
             wait_change(screen.panel, panel, "the checking hint")
             checking = screen.settled_panel()
             t_refused = wait_change(screen.panel, checking, "the refusal")
@@ -290,7 +289,6 @@ def one_run(binary, words):
                     if len(seen) == 4:
                         t_no_move = time.monotonic()
                         break
-                time.sleep(POLL)
             t_over = wait_change(screen.panel, seen[-1], "the end of the game")
             out["full unit (no move)"] = t_over - t_no_move
 
