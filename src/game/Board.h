@@ -76,6 +76,14 @@ inline bool isCapital(char c) {
 // A cell holds a letter when it is neither empty nor the edge.
 inline bool holdsLetter(char c) { return c != EmptyCell && c != EdgeCell; }
 
+// Two cells are neighbours when one lies right above, below, left or right of the other;
+// diagonal cells are not.
+inline constexpr bool areNeighbours(int r1, int c1, int r2, int c2) {
+  const int dr = r1 > r2 ? r1 - r2 : r2 - r1;
+  const int dc = c1 > c2 ? c1 - c2 : c2 - c1;
+  return dr + dc == 1;
+}
+
 // A new letter, the player's or the computer's, may go into a field cell that is empty and has
 // a letter above, below, left or right of it; diagonal neighbours do not count.
 inline bool canTakeNewLetter(const BoardGrid& board, int row, int col) {

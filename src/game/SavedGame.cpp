@@ -48,16 +48,18 @@ std::string hex8(std::uint32_t v) {
   return out;
 }
 
-// Whether `word` can be traced on the field: each letter in a cell next to the one before
-// (above, below, left, right), no cell twice.
+// Whether `word` can be traced on the field: each letter in a neighbour of the cell before,
+// no cell twice.
 bool traceable(const BoardGrid& board, const Text& word) {
-  std::array<std::array<bool, 8>, 8> used{};
+  std::array<std::array<bool, BoardSize + 1>, BoardSize + 1> used{};
   auto from = [&](auto& self, int row, int col, std::size_t i) -> bool {
-    if (!inField(row, col) || used[row][col] || board.at(row, col) != word[i]) return false;
+    if (used[row][col] || board.at(row, col) != word[i]) return false;
     if (i + 1 == word.size()) return true;
     used[row][col] = true;
-    const bool found = self(self, row - 1, col, i + 1) || self(self, row + 1, col, i + 1) ||
-                       self(self, row, col - 1, i + 1) || self(self, row, col + 1, i + 1);
+    bool found = false;
+    for (int r = FieldFirst; r <= FieldLast && !found; ++r)
+      for (int c = FieldFirst; c <= FieldLast && !found; ++c)
+        found = areNeighbours(row, col, r, c) && self(self, r, c, i + 1);
     used[row][col] = false;
     return found;
   };
@@ -193,7 +195,10 @@ int filledCells(const BoardGrid& board) {
   return n;
 }
 
-// What breaks the rules of a game at rest, if anything. The empty mark is still '.' here.
+// What breaks the rules of a game, if anything. The empty mark is still '.' here. A move under
+// way is taken off the board first: what is left must be a game at rest that the record would
+// pass on its own, and the move's letter must have gone into a cell that could take it there.
+// So no record can make the move take back a letter of the start word or of a played word.
 SavedGameProblem check(SavedGame& g) {
   using P = SavedGameProblem;
   for (int r = FieldFirst; r <= FieldLast; ++r)
@@ -204,9 +209,16 @@ SavedGameProblem check(SavedGame& g) {
       else if (!isCapital(cell))
         return P::BadBoard;
     }
+  if (g.MoveStage != 0 && g.MoveStage != 1) return P::BadMove;
+  BoardGrid atRest = g.Board;
+  if (g.MoveStage == 1) {
+    if (!inField(g.PlacedRow, g.PlacedCol) || g.Board.at(g.PlacedRow, g.PlacedCol) == EmptyCell)
+      return P::BadMove;
+    atRest.at(g.PlacedRow, g.PlacedCol) = EmptyCell;
+  }
+
   if (!isWord(g.StartWord) || g.StartWord.size() != StartWordLength) return P::BadWords;
-  if (g.Board.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != g.StartWord)
-    return P::BadBoard;
+  if (atRest.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != g.StartWord) return P::BadBoard;
 
   std::vector<Text> all{g.StartWord};
   for (const auto* list : {&g.PlayerWords, &g.ComputerWords}) {
@@ -219,17 +231,16 @@ SavedGameProblem check(SavedGame& g) {
     }
   }
 
-  // Every move of either side wrote one letter and one word, the move in progress its letter;
-  // a full field at rest would have ended the game.
+  // Every move of either side wrote one letter and one word; a full field at rest would have
+  // ended the game.
   const std::size_t words = g.PlayerWords.size() + g.ComputerWords.size();
   if (words > static_cast<std::size_t>(MaxWordsPerSide)) return P::BadCounts;
-  if (g.MoveStage != 0 && g.MoveStage != 1) return P::BadMove;
-  const int filled = filledCells(g.Board);
-  if (filled != 5 + static_cast<int>(words) + g.MoveStage) return P::BadCounts;
-  if (g.MoveStage == 0 && filled == FieldCells) return P::BadCounts;
+  const int filled = filledCells(atRest);
+  if (filled != 5 + static_cast<int>(words)) return P::BadCounts;
+  if (filled == FieldCells) return P::BadCounts;
 
   for (const Text& word : all)
-    if (!traceable(g.Board, word)) return P::BadWords;
+    if (!traceable(atRest, word)) return P::BadWords;
 
   if (!inField(g.CursorRow, g.CursorCol)) return P::BadMove;
   if (g.PickedLetter != 0 && !isCapital(g.PickedLetter)) return P::BadMove;
@@ -240,8 +251,7 @@ SavedGameProblem check(SavedGame& g) {
     if (g.PanelHint == H::Place && g.PickedLetter == 0) return P::BadMove;
     return P::None;
   }
-  if (!inField(g.PlacedRow, g.PlacedCol) || g.Board.at(g.PlacedRow, g.PlacedCol) == EmptyCell)
-    return P::BadMove;
+  if (!canTakeNewLetter(atRest, g.PlacedRow, g.PlacedCol)) return P::BadMove;
   if (g.PanelHint != H::Keys && g.PanelHint != H::Mouse) return P::BadMove;
   const std::size_t cells = pathCells(g.TracePath);
   if (g.TracePath.size() % 2 != 0 || cells > static_cast<std::size_t>(MaxTracedLetters))
@@ -250,10 +260,8 @@ SavedGameProblem check(SavedGame& g) {
     const int row = pathRow(g.TracePath, i), col = pathCol(g.TracePath, i);
     if (!inField(row, col) || g.Board.at(row, col) == EmptyCell) return P::BadMove;
     if (pathHolds(g.TracePath.substr(0, 2 * i), row, col)) return P::BadMove;
-    if (i > 0) {
-      const int dr = row - pathRow(g.TracePath, i - 1), dc = col - pathCol(g.TracePath, i - 1);
-      if (dr * dr + dc * dc != 1) return P::BadMove;
-    }
+    if (i > 0 && !areNeighbours(pathRow(g.TracePath, i - 1), pathCol(g.TracePath, i - 1), row, col))
+      return P::BadMove;
   }
   return P::None;
 }

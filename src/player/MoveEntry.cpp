@@ -11,12 +11,6 @@ namespace zurvo {
 
 namespace {
 
-bool areNeighbours(int r1, int c1, int r2, int c2) {
-  const int dr = r1 > r2 ? r1 - r2 : r2 - r1;
-  const int dc = c1 > c2 ? c1 - c2 : c2 - c1;
-  return dr + dc == 1;
-}
-
 // Runs the computer's turn with the player's input shut off, then starts a fresh move. (A turn
 // that fails leaves the state as it was before the event, input on: see TForm1.cpp.)
 void runComputerTurn(TForm1& form) {

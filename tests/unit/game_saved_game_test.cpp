@@ -149,6 +149,36 @@ TEST(SavedGame, BadRecordsAreRefusedWithTheirReason) {
   }
 }
 
+// A tracing stage can only follow a placing stage that the record would pass on its own: with
+// the move's letter taken off again, the start word and every word must still stand, and the
+// letter must have had a neighbour. Otherwise cancelling the move would take back a letter of
+// the start word or of a played word.
+TEST(SavedGame, ATracingStageMustComeFromAPlacingStageThatCouldBe) {
+  // СОК stands on С (3,3), О (4,3), К (4,2); Я (5,2) is the letter of the move under way.
+  const Record base = Record()
+                          .set("row", ".С...", 1)
+                          .set("row", "Я....", 3)
+                          .set("computer", "")
+                          .set("stage", "1")
+                          .set("placed", "5 2")
+                          .set("path", "")
+                          .set("hint", "keys");
+  ASSERT_EQ(readSavedGame(base.sealed()).problem, P::None);
+  const std::vector<std::tuple<const char*, Record, P>> bad{
+      {"the placed cell is a letter of the start word", Record(base).set("placed", "4 3"),
+       P::BadBoard},
+      {"the placed cell is a letter of a played word", Record(base).set("placed", "3 3"),
+       P::BadWords},
+      {"the placed letter has no neighbour",
+       Record(base).set("row", "..Я..", 0).set("row", ".....", 3).set("placed", "2 4"), P::BadMove},
+  };
+  for (const auto& [what, record, problem] : bad) {
+    SCOPED_TRACE(what);
+    EXPECT_EQ(readSavedGame(record.sealed()).problem, problem)
+        << describe(readSavedGame(record.sealed()).problem);
+  }
+}
+
 // A game whose word list holds only ША besides the start word: the computer's first move
 // plays it, its second finds nothing.
 struct SavedGameFixture : ::testing::Test {
