@@ -106,11 +106,12 @@ soak: test-deps configure
 	/usr/bin/python3 tools/soak/soak.py $(BUILD_DIR)/tests/monkey/zurvo_monkey --games $(GAMES) \
 	  --jobs $(JOBS) --log $(BUILD_DIR)/soak.log
 
-# Both fuzz targets at once, FUZZ_SECONDS each, with one summary per target; what they find
+# The three fuzz targets at once, FUZZ_SECONDS each, with one summary per target; what they find
 # stays in $(BUILD_DIR)/fuzz-run. `make fuzz FUZZ_SECONDS=3600`.
 FUZZ_SECONDS ?= 600
 fuzz: test-deps configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target fuzz_word_list_target fuzz_board_target
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target fuzz_word_list_target fuzz_board_target \
+	  fuzz_saved_game_target
 	/usr/bin/python3 tools/fuzz/fuzz.py $(BUILD_DIR) --seconds $(FUZZ_SECONDS)
 
 bench: bench-deps

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Runs both libFuzzer targets at once for a given time and prints one summary per target.
+"""Runs the libFuzzer targets at once for a given time and prints one summary per target.
 
-Usage: fuzz.py BUILD_DIR [--seconds N] [--targets word_list board]
+Usage: fuzz.py BUILD_DIR [--seconds N] [--targets word_list board saved_game]
 
-BUILD_DIR is the CMake build folder holding tests/fuzz/fuzz_word_list and tests/fuzz/fuzz_board.
+BUILD_DIR is the CMake build folder holding tests/fuzz/fuzz_word_list, tests/fuzz/fuzz_board and
+tests/fuzz/fuzz_saved_game.
 Everything a run makes stays in BUILD_DIR/fuzz-run:
   seeds-word_list/   large seeds made from data/ZURVOD.TXT: the whole list, cut copies and
                      mutated copies (made again on every run, never committed)
@@ -30,6 +31,7 @@ SETTINGS = {
     "word_list": ["-max_len=1048576", "-timeout=300",
                   "-dict=" + os.path.join(SOURCE, "tests/fuzz/word_list.dict")],
     "board": ["-max_len=16384", "-timeout=20"],
+    "saved_game": ["-max_len=16384", "-timeout=60"],
 }
 
 STATUS = re.compile(r"^#(\d+)\s+(\w+)\s+cov: (\d+) ft: (\d+) corp: (\d+)/(\S+)(?: lim: (\d+))?")
@@ -138,8 +140,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build")
     parser.add_argument("--seconds", type=int, default=3600)
-    parser.add_argument("--targets", nargs="+", default=["word_list", "board"],
-                        choices=["word_list", "board"])
+    parser.add_argument("--targets", nargs="+", default=list(SETTINGS), choices=list(SETTINGS))
     args = parser.parse_args()
     if args.seconds < 1:
         parser.error("--seconds must be at least 1")
