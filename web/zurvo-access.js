@@ -234,19 +234,5 @@
   }
   coarse.addEventListener('change', () => window.dispatchEvent(new Event('resize')));
 
-  // --- help ----------------------------------------------------------------------------------
-  const help = $('help');
-  for (const link of document.querySelectorAll('a[href="#help"]'))
-    link.addEventListener('click', (e) => {
-      e.preventDefault();
-      help.focus({ preventScroll: true });
-    });
-  help.addEventListener('keydown', (e) => {
-    if (e.key === 'Escape') {
-      e.preventDefault();
-      $('screen').focus();
-    }
-  });
-
   window.ZurvoAccess = { show, layout };
 })();

@@ -247,7 +247,8 @@
   }
 
   function onKeyDown(e) {
-    if (!gameTakes(e)) return;
+    // The open help is a dialog: its keys are its own (Esc closes it), none reach the game.
+    if (help.open || !gameTakes(e)) return;
     startAudio();
     if (state === 'ended') return;
     const vk = virtualKey(e);
@@ -283,6 +284,40 @@
   canvas.addEventListener('touchmove', (e) => e.preventDefault(), { passive: false });
   canvas.addEventListener('contextmenu', (e) => e.preventDefault());
   document.getElementById('again').addEventListener('click', () => location.reload());
+
+  // --- the help ----------------------------------------------------------------------------
+  // A modal dialog: while it is open the rest of the page is inert, so no key, click or tap
+  // reaches the game or the pad. Esc, its close button or a click or tap outside it closes it,
+  // and the focus goes back where it was.
+  const help = document.getElementById('help');
+  const helpOpeners = 'a[href="#help"], #help-opener';
+  // Where the focus was before the help was opened: the element focused last other than the
+  // help and what opens it (a click on a link focuses the link first).
+  let focusBefore = canvas;
+  document.addEventListener('focusin', (e) => {
+    if (!help.contains(e.target) && !e.target.closest(helpOpeners)) focusBefore = e.target;
+  });
+  function openHelp() {
+    if (help.open) return;
+    help.showModal();
+    document.getElementById('help-close').focus();
+  }
+  help.addEventListener('close', () => {
+    const to = focusBefore && focusBefore.isConnected ? focusBefore : canvas;
+    to.focus({ preventScroll: true });
+  });
+  document.getElementById('help-close').addEventListener('click', () => help.close());
+  // A click on the backdrop lands on the dialog itself, outside its box.
+  help.addEventListener('click', (e) => {
+    const r = help.getBoundingClientRect();
+    if (e.clientX < r.left || e.clientX >= r.right || e.clientY < r.top || e.clientY >= r.bottom)
+      help.close();
+  });
+  for (const opener of document.querySelectorAll(helpOpeners))
+    opener.addEventListener('click', (e) => {
+      e.preventDefault();
+      openHelp();
+    });
 
   // The rest of the page (the pad's buttons, the help, the lists for screen readers) is laid
   // out once the game's first picture has been shown, or once the game has ended without one,
@@ -349,8 +384,46 @@
   }
 
   // One saved game for each copy of the game: copies in two folders of one host keep theirs
-  // apart.
-  const SavedGameKey = 'zurvo-saved-game:' + new URL('./', location.href).pathname;
+  // apart. Beside it, the game that Esc ended or a new game replaced, which the player may
+  // bring back.
+  const folder = new URL('./', location.href).pathname;
+  const SavedGameKey = 'zurvo-saved-game:' + folder;
+  const SetAsideKey = 'zurvo-set-aside:' + folder;
+  // The record this page stored last: the page removes only its own, never another tab's.
+  let storedHere = '';
+  // Set while the page goes to bring a game back: nothing the game says is stored any more.
+  let leaving = false;
+  const storage = () => {
+    try {
+      return window.localStorage;
+    } catch (err) {
+      return null;
+    }
+  };
+  const stored = (key) => {
+    try {
+      return storage()?.getItem(key) || '';
+    } catch (err) {
+      return '';
+    }
+  };
+  const bringBackLine = document.getElementById('bring-back-line');
+  const showBringBack = () => { bringBackLine.hidden = !stored(SetAsideKey); };
+  showBringBack();
+  // The set-aside game becomes the saved one, and a page opened afresh continues it.
+  document.getElementById('bring-back').addEventListener('click', () => {
+    const record = stored(SetAsideKey);
+    if (!record) return showBringBack();
+    try {
+      leaving = true;
+      if (game) game.terminate();
+      storage().setItem(SavedGameKey, record);
+      storage().removeItem(SetAsideKey);
+    } catch (err) {
+      // Not stored: the page opened afresh starts a new game, as it would have.
+    }
+    location.reload();
+  });
 
   window.ZurvoPage = {
     // A click on pixel (x, y) of the picture from the page's own targets (zurvo-access.js).
@@ -427,15 +500,42 @@
         return '';
       }
     },
+    // A record that cannot be stored (storage refused or full) must not leave this page's
+    // older one to be continued: it is removed, and the page says that the game is not kept.
     keepGame(record) {
+      if (leaving) return;
+      let kept = false;
       try {
-        if (record)
-          window.localStorage.setItem(SavedGameKey, record);
-        else
-          window.localStorage.removeItem(SavedGameKey);
+        const s = storage();
+        if (record) {
+          s.setItem(SavedGameKey, record);
+          storedHere = record;
+          kept = true;
+        } else {
+          if (storedHere && s.getItem(SavedGameKey) === storedHere) s.removeItem(SavedGameKey);
+          storedHere = '';
+          kept = true;
+        }
       } catch (err) {
-        // Refused or full: the game goes on without a saved copy.
+        try {
+          if (storedHere && storage().getItem(SavedGameKey) === storedHere)
+            storage().removeItem(SavedGameKey);
+        } catch (again) {
+          // Storage refused whole: there is no older record either.
+        }
+        storedHere = '';
       }
+      document.getElementById('not-kept').hidden = kept;
+    },
+    setAsideGame(record) {
+      if (leaving) return;
+      try {
+        if (record) storage().setItem(SetAsideKey, record);
+        else storage().removeItem(SetAsideKey);
+      } catch (err) {
+        // Not kept: the game cannot be brought back.
+      }
+      showBringBack();
     },
   };
 
@@ -502,6 +602,9 @@
         break;
       case 'keep':
         ZurvoPage.keepGame(m[1]);
+        break;
+      case 'set-aside':
+        ZurvoPage.setAsideGame(m[1]);
         break;
       case 'held':
         trace('held');

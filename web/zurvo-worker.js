@@ -18,7 +18,8 @@
 // ['saved', text] the saved game's record.
 // Worker → page: ['pixels', buffers, parts] the parts of one change of the picture, RGBA each,
 // at [x, y, w, h, x, y, w, h …]; ['yield'], ['sleep', ms], ['wait'],
-// ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record], ['held'],
+// ['state', s, taken, memory], ['view', json], ['beep'], ['saved?'], ['keep', record],
+// ['set-aside', record], ['held'],
 // ['print', text], ['printErr', text], ['abort'].
 'use strict';
 
@@ -284,6 +285,7 @@
       }
     },
     keepGame(record) { send(['keep', record]); },
+    setAsideGame(record) { send(['set-aside', record]); },
   };
 
   Module.print = (text) => send(['print', text]);

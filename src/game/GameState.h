@@ -84,6 +84,9 @@ struct GameState {
   bool InputEnabled = false;
   bool GameOver = false;
   bool GameEndedNow = false;
+  // The games started since the program began, this one included: tells a new game from a
+  // game that merely looks fresh again.
+  std::uint32_t GamesStarted = 0;
 
   // --- Pacing ---
   double PauseUnit = 0;

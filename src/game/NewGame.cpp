@@ -56,6 +56,7 @@ void TForm1::zur39() {
   s.MarkedLetterRow = 0;
   s.MarkedLetterCol = 0;
   s.GameOver = false;
+  ++s.GamesStarted;
 }
 
 const WordListCheck& TForm1::wordListReport() {

@@ -457,6 +457,46 @@ SavedGameProblem continueSavedGame(TForm1& form, std::string_view record) {
   return SavedGameProblem::None;
 }
 
+namespace {
+
+// A game in which a move has been made: a letter placed, a word played, or the end.
+bool hasMoved(const GameState& s) {
+  return s.MoveStage != 0 || s.PlayerWordCount + s.ComputerWordCount > 0 || s.GameOver;
+}
+
+}  // namespace
+
+KeptRecords GameKeeper::afterEvent(const GameState& s, bool ending) {
+  KeptRecords out;
+  if (!usable_) return out;
+  const bool newGame = seen_ && s.GamesStarted != game_;
+  seen_ = true;
+  game_ = s.GamesStarted;
+  if (ending || newGame) {
+    // Esc keeps the game as it stood; a new game has replaced it already, and stored_ holds it.
+    // Only a game with a move is worth bringing back (and taking the place of one on offer).
+    const std::string ended = ending ? savedGameRecord(s) : stored_;
+    if (!ended.empty() && (ending ? hasMoved(s) : storedMoved_)) {
+      out.setAside = ended;
+      offered_ = true;
+    }
+    if (!stored_.empty()) out.game = "";
+    stored_.clear();
+    if (ending) return out;
+  }
+  if (offered_ && hasMoved(s)) {
+    out.setAside = "";
+    offered_ = false;
+  }
+  const std::string record = savedGameRecord(s);
+  if (record != stored_) {
+    out.game = record;
+    stored_ = record;
+  }
+  storedMoved_ = hasMoved(s);
+  return out;
+}
+
 const char* describe(SavedGameProblem problem) {
   using P = SavedGameProblem;
   switch (problem) {

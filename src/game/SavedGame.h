@@ -29,6 +29,7 @@
 //   sum 89abcdef (FNV-1a of every byte above this line, 8 hex digits)
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -105,6 +106,39 @@ std::string savedGameRecord(const GameState& s);
 // record's game with a fresh move entry around it, the screen is drawn again with the panel's
 // hint for the stage. A record that is refused changes nothing. Returns what was wrong.
 SavedGameProblem continueSavedGame(TForm1& form, std::string_view record);
+
+// What a page is to store after an event: the record of the game to continue, and the record
+// of a game that Esc ended or a new game replaced, which the player may bring back. Each is
+// left as it is when unset; "" removes it.
+struct KeptRecords {
+  std::optional<std::string> game;
+  std::optional<std::string> setAside;
+  friend bool operator==(const KeptRecords&, const KeptRecords&) = default;
+};
+
+// Decides, after each event of one page, what it stores, so that nothing the player would
+// want back is lost:
+// - the game under way is stored whenever its record changes; a game where nothing has
+//   happened yet stores nothing, so it never removes a game another page keeps;
+// - a game with a move that Esc (`ending`) ended or a new game replaced is set aside and its
+//   record removed; the set-aside game stays on offer until the next game's first move (a
+//   placed letter, a pass or its end), and a page opened meanwhile offers it too;
+// - a game ended by its rules (a full field, no computer's move) is removed, nothing set aside;
+// - without a usable word list nothing is stored or removed: the game kept from an earlier
+//   page waits until the list is there.
+class GameKeeper {
+ public:
+  explicit GameKeeper(bool wordListUsable) : usable_(wordListUsable) {}
+  KeptRecords afterEvent(const GameState& s, bool ending);
+
+ private:
+  bool usable_;
+  bool seen_ = false;
+  std::uint32_t game_ = 0;
+  std::string stored_;        // the record this page stored last, "" when none
+  bool storedMoved_ = false;  // its game had a move
+  bool offered_ = true;       // a set-aside game may be on offer (from this page or an earlier one)
+};
 
 // A line of English that says why a record was refused.
 const char* describe(SavedGameProblem problem);

@@ -42,7 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScaleCase{"GdkScaleZero", "0", "Xft.dpi:\t192\n", 2},
         ScaleCase{"GdkScaleFraction", "1.5", "", 0}, ScaleCase{"GdkScaleWord", "two", "", 0},
         // No window of ten thousand pixels for a typo.
-        ScaleCase{"GdkScaleHuge", "100", "", 8}),
+        ScaleCase{"GdkScaleHuge", "100", "", 8},
+        // Past any screen or past what the number's type holds: the factor 1, converted
+        // without overflow.
+        ScaleCase{"DpiPastAnyScreen", nullptr, "Xft.dpi:\t1e10\n", 1},
+        ScaleCase{"DpiPastDouble", nullptr, "Xft.dpi:\t1e999\n", 1},
+        ScaleCase{"DpiInfinite", nullptr, "Xft.dpi:\tinf\n", 1},
+        ScaleCase{"DpiNotANumber", nullptr, "Xft.dpi:\tnan\n", 1},
+        ScaleCase{"GdkScalePastLong", "99999999999999999999999", "Xft.dpi:\t192\n", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The window of 440 × 550 at (192, 122), enlarged no more than the screen's free area allows.

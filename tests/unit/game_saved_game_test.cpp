@@ -272,5 +272,69 @@ TEST_F(SavedGameFixture, ARefusedRecordLeavesTheGameAsItWas) {
   EXPECT_EQ(g.s.MessageLine2, before.MessageLine2);
 }
 
+// What a page stores after each event (GameKeeper). `kept` runs the keeper after an event, as
+// the web edition does after each handler.
+struct GameKeeperFixture : SavedGameFixture {
+  GameKeeper keeper{true};
+  KeptRecords kept(bool ending = false) { return keeper.afterEvent(g.s, ending); }
+};
+
+TEST_F(GameKeeperFixture, AGameWhereNothingHappenedStoresAndRemovesNothing) {
+  // Another page may keep a game: this one must not remove it.
+  EXPECT_EQ(kept(), KeptRecords{});
+  g.key(keys::Right);
+  EXPECT_EQ(kept(), KeptRecords{});
+  g.form.FormKeyPress(keys::CtrlN);
+  EXPECT_EQ(kept(), KeptRecords{});
+  EXPECT_EQ(kept(true), KeptRecords{});
+}
+
+TEST_F(GameKeeperFixture, ANewGameSetsTheOldOneAsideUntilItsFirstMove) {
+  kept();
+  g.key(keys::Space);
+  const std::string played = savedGameRecord(g.s);
+  EXPECT_EQ(kept(), (KeptRecords{played, ""}));
+  g.form.FormKeyPress(keys::CtrlN);
+  EXPECT_EQ(kept(), (KeptRecords{"", played}));
+  // Level, sound and a second new game are no move: the old game stays on offer, and the
+  // game replaced without a move takes nothing's place.
+  g.form.FormKeyPress(keys::CtrlS);
+  EXPECT_EQ(kept(), (KeptRecords{savedGameRecord(g.s), std::nullopt}));
+  g.form.FormKeyPress(keys::CtrlN);
+  EXPECT_EQ(kept(), (KeptRecords{savedGameRecord(g.s), std::nullopt}));
+  g.place(3, 3, "С");
+  EXPECT_EQ(kept(), (KeptRecords{savedGameRecord(g.s), ""}));
+}
+
+TEST_F(GameKeeperFixture, EscAtRestSetsTheGameAside) {
+  kept();
+  g.key(keys::Space);
+  g.place(3, 3, "С");
+  g.key(keys::Escape);  // cancels the move
+  g.form.FormKeyPress(keys::CtrlL);
+  const std::string record = savedGameRecord(g.s);
+  EXPECT_EQ(kept(), (KeptRecords{record, ""}));
+  EXPECT_EQ(kept(true), (KeptRecords{"", record}));
+}
+
+TEST_F(GameKeeperFixture, AGameEndedByItsRulesIsRemovedAndNotSetAside) {
+  kept();
+  g.key(keys::Space);
+  kept();
+  g.key(keys::Space);
+  ASSERT_TRUE(g.s.GameOver);
+  EXPECT_EQ(kept(), (KeptRecords{"", std::nullopt}));
+}
+
+TEST_F(GameKeeperFixture, WithoutAUsableWordListNothingIsTouched) {
+  GameKeeper unusable{false};
+  for (const auto event : {+[](PlayerGame&) {}, +[](PlayerGame& p) { p.key(keys::Space); },
+                           +[](PlayerGame& p) { p.form.FormKeyPress(keys::CtrlN); }}) {
+    event(g);
+    EXPECT_EQ(unusable.afterEvent(g.s, false), KeptRecords{});
+  }
+  EXPECT_EQ(unusable.afterEvent(g.s, true), KeptRecords{});
+}
+
 }  // namespace
 }  // namespace zurvo

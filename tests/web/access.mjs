@@ -288,7 +288,9 @@ const tests = {
     ];
     for (const [what, viewport, focus] of cases)
       await withGame(async (page) => {
-        if (focus) await page.focus(focus);
+        // The help is a dialog that its link opens; the rest is focused.
+        if (focus === '#help') await page.click('a[href="#help"]');
+        else if (focus) await page.focus(focus);
         await page.addScriptTag({ path: axePath });
         const result = await page.evaluate(() => axe.run(document));
         assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),

@@ -379,11 +379,12 @@ const tests = {
                   `the line to start again: ${what}`);
         assert.ok(page.consoleLines.some((l) => /^zurvo: /.test(l)),
                   `the console says why: ${what}: ${page.consoleLines.join(' | ')}`);
-        // The rest of the page comes without a picture of the game too: the help is there.
+        // The rest of the page comes without a picture of the game too: the help opens.
         await page.waitForFunction(() => document.body.dataset.whole !== undefined,
                                    { polling: 20, timeout: 30000 });
-        assert.ok(await page.$eval('#help', (h) => getComputedStyle(h).display !== 'none' &&
-                                   h.getClientRects().length > 0), `the help: ${what}`);
+        await page.click('a[href="#help"]');
+        assert.ok(await page.$eval('#help', (h) => h.open && h.getClientRects().length > 0),
+                  `the help: ${what}`);
       } finally {
         await browse.close();
       }

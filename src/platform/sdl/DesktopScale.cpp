@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -33,17 +34,26 @@ std::string_view resource(std::string_view text, std::string_view name) {
 }  // namespace
 
 int scaleFromSettings(const char* gdkScale, std::string_view xResources) {
+  // A number past what its type holds (ERANGE) is no setting at all, nor is a density whose
+  // factor is past MaxScale: the factor is then 1, never a value converted out of range.
   if (gdkScale != nullptr && *gdkScale != '\0') {
     char* end = nullptr;
+    errno = 0;
     const long v = std::strtol(gdkScale, &end, 10);
-    if (*end == '\0' && v >= 1) return static_cast<int>(std::min<long>(v, MaxScale));
+    if (*end == '\0' && errno != ERANGE && v >= 1)
+      return static_cast<int>(std::min<long>(v, MaxScale));
+    if (errno == ERANGE) return 1;
   }
   const std::string dpiText(resource(xResources, "Xft.dpi"));
   if (!dpiText.empty()) {
     char* end = nullptr;
+    errno = 0;
     const double dpi = std::strtod(dpiText.c_str(), &end);
-    if (end != dpiText.c_str() && dpi > 0)
-      return std::clamp(static_cast<int>(std::floor(dpi / 96 + 0.5)), 1, MaxScale);
+    if (end != dpiText.c_str() && errno != ERANGE && std::isfinite(dpi) && dpi > 0) {
+      const double factor = std::floor(dpi / 96 + 0.5);
+      return factor > MaxScale ? 1 : std::max(1, static_cast<int>(factor));
+    }
+    if (errno == ERANGE || (end != dpiText.c_str() && !std::isfinite(dpi))) return 1;
   }
   return 0;
 }

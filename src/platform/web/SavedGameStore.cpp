@@ -20,6 +20,9 @@ EM_JS(void, jsCopySavedGame, (char* out, int size), {
   delete ZurvoPage.savedGameText;
 });
 EM_JS(void, jsKeepGame, (const char* record), { ZurvoPage.keepGame(UTF8ToString(record)); });
+EM_JS(void, jsSetAsideGame, (const char* record), {
+  ZurvoPage.setAsideGame(UTF8ToString(record));
+});
 // clang-format on
 
 }  // namespace
@@ -33,5 +36,12 @@ std::string savedGame() {
 }
 
 void keepGame(const std::string& record) { jsKeepGame(record.c_str()); }
+
+void setAsideGame(const std::string& record) { jsSetAsideGame(record.c_str()); }
+
+void keep(const KeptRecords& records) {
+  if (records.setAside) setAsideGame(*records.setAside);
+  if (records.game) keepGame(*records.game);
+}
 
 }  // namespace zurvo::web

@@ -6,11 +6,19 @@
 
 #include <string>
 
+#include "game/SavedGame.h"
+
 namespace zurvo::web {
 
 // The saved record, or "" when there is none or storage is refused.
 std::string savedGame();
-// Saves `record` in place of the saved one; "" removes it.
+// Saves `record` in place of the saved one; "" removes it (when it is the one this page saved).
+// A record the browser cannot store removes this page's older one, and the page says that the
+// game is not being kept.
 void keepGame(const std::string& record);
+// Keeps `record` as the game the player may bring back; "" drops it.
+void setAsideGame(const std::string& record);
+// Both, as the keeper decided.
+void keep(const KeptRecords& records);
 
 }  // namespace zurvo::web

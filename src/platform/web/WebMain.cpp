@@ -4,6 +4,7 @@
 // from the page, one at a time, each run to its end before the next is taken.
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -86,10 +87,12 @@ int main() {
   // The first paint, with the calibration of the pauses; then every event until Esc ends the
   // program. Keys and clicks that come while a handler is busy go through the busy-time policy
   // (dropped, or kept after keepInput(); the kept ones come first, in order).
+  // Set once the word list has been read whole (below).
+  std::optional<GameKeeper> keeper;
   const auto handlerReturned = [&] {
     input.policy().handlerReturned([&] { input.takeQueued(); }, [&] { return lifecycle.ending(); });
-    // The game as it stands after each handler; an ended one is not kept.
-    web::keepGame(lifecycle.ending() ? std::string() : savedGameRecord(Form1.State));
+    // The game as it stands after each handler, and one that Esc or a new game put aside.
+    web::keep(keeper->afterEvent(Form1.State, lifecycle.ending()));
     canvas.show();
     view.publish(Form1.State, true);
   };
@@ -102,12 +105,16 @@ int main() {
   if (const std::string problem = describe(Form1.wordListReport()); !problem.empty())
     std::fprintf(stderr, "zurvo: %s (looked for beside the page)\n", problem.c_str());
   // A game that an earlier page saved goes on from here, after the calibration; a saved game
-  // that is refused leaves the fresh one, which takes its place.
-  guarded("continueSavedGame", [&] {
-    const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
-    if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
-      std::printf("zurvo: %s; a new game starts\n", describe(problem));
-  });
+  // that is refused leaves the fresh one, which takes its place. Without a usable word list
+  // the saved game could not go on: it stays saved, untouched, for a page that has the list.
+  const bool listUsable = !Form1.wordListReport().unusable();
+  keeper.emplace(listUsable);
+  if (listUsable)
+    guarded("continueSavedGame", [&] {
+      const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
+      if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
+        std::printf("zurvo: %s; a new game starts\n", describe(problem));
+    });
   handlerReturned();
   while (!lifecycle.ending()) {
     // The game waits for the player only once the kept input has been handled: the page must
