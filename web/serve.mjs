@@ -155,13 +155,18 @@ async function answer(base, routes, req, res) {
   res.end(req.method === 'HEAD' ? undefined : body);
 }
 
-// Serves `root` on 127.0.0.1. `routes` maps a URL path to another file to send for it, or to
+// Serves `root` (a folder, or a link to one) on 127.0.0.1. `routes` maps a URL path to another file to send for it, or to
 // null for a missing one (`name.gz` follows `name`'s stand-in unless routed itself). Resolves
 // to the listening server; its URL is server.url.
 export async function startServer({ root, port = 0, routes = {} }) {
-  const base = await realpath(resolve(root));
+  // The folder is looked up again for each request: a deploy that switches a link to a new
+  // release (and removes the old one) is served from the new one at once.
+  const folder = resolve(root);
+  await realpath(folder);
   const server = createServer(async (req, res) => {
     try {
+      const base = await realpath(folder).catch(() => null);
+      if (base === null) throw new Refusal(404);
       await answer(base, routes, req, res);
     } catch (err) {
       if (res.headersSent) res.destroy();

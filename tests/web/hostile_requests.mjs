@@ -7,7 +7,7 @@
 // Needs only node: the site is a small folder made here, with links out of it.
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, renameSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { connect } from 'node:net';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -156,6 +156,18 @@ try {
   assert.equal(child.exitCode, null, 'the server still runs');
   assert.deepEqual(failures, [], 'every hostile request answered as expected');
   console.log('ok the server still serves the page');
+
+  // A deploy that switches the served link to a new release, then removes the old one: the
+  // new release is served at once, and still once the old one is gone.
+  const Release = '<!doctype html><title>Зурво</title><p>the next release</p>\n';
+  mkdirSync(join(top, 'release-2'));
+  writeFileSync(join(top, 'release-2', 'index.html'), Release);
+  symlinkSync('release-2', join(top, 'served-next'));
+  renameSync(join(top, 'served-next'), join(top, 'served'));
+  assert.equal((await send(port, get('/'))).body, Release, 'the new release after the switch');
+  rmSync(join(top, 'site'), { recursive: true, force: true });
+  assert.equal((await send(port, get('/'))).body, Release, 'the new release, the old one gone');
+  console.log('ok a switched release is served');
 } finally {
   child.kill();
   rmSync(top, { recursive: true, force: true });
