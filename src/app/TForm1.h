@@ -50,6 +50,8 @@ class TForm1 {
   void zur41();   // pause calibration, ending with the welcome message
   void zur42();   // key legend, alphabet, message panel frame
   void zur000();  // display of the computer's move
+  // The window cleared and the whole screen drawn again from the state, the legend with it.
+  void redrawWhole();
   // Stores the three lines of the message and draws them at (33, 440), (33, 462), (33, 484)
   // in the colours set at the moment.
   void showMessage(const msg::Message& m);

@@ -26,6 +26,9 @@ enum CommandCode : std::int32_t {
   CmdWordFinished = 3222,
 };
 
+// Which of the move entry's hints the message panel shows, if any.
+enum class PanelHint : std::uint8_t { None, Arrows, Place, Keys, Mouse };
+
 struct GameState {
   // --- The board ---
   BoardGrid Board;
@@ -75,6 +78,7 @@ struct GameState {
 
   // --- Screen ---
   Text MessageLine1, MessageLine2, MessageLine3;
+  PanelHint HintOnView = PanelHint::None;  // set with the lines
   bool RedrawLegend = false;
   std::int8_t BoardRowOffset = 0;
   std::int8_t BoardColOffset = 0;

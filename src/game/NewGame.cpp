@@ -4,6 +4,7 @@
 
 #include "app/TForm1.h"
 #include "game/WordList.h"
+#include "player/Move.h"
 
 namespace zurvo {
 
@@ -36,20 +37,12 @@ void TForm1::zur39() {
   s.ComputerLetterRow = 0;
   s.ComputerLetterCol = 0;
   s.PlayerWordCount = 0;
-  s.PlacedRow = 0;
-  s.PlacedCol = 0;
   s.MouseLetter = "0";
   s.RedrawLegend = true;
   s.InputEnabled = true;
   s.Level = "5";
   s.SearchLength = searchLengthOf(s.Level);
-  s.TracedLetters.fill("");
-  s.NewLetterTraced = false;
-  s.TracePath.clear();
-  s.MoveStage = 0;
-  s.TracedCount = 0;
-  s.PlacedRow = 0;
-  s.PlacedCol = 0;
+  player::resetMove(s);
   s.CursorRow = FieldFirst;
   s.CursorCol = FieldFirst;
   s.MarkedLetter.clear();

@@ -10,6 +10,7 @@
 #include "game/CellPath.h"
 #include "game/WordList.h"
 #include "platform/Encoding.h"
+#include "player/Move.h"
 #include "screen/Layout.h"
 #include "screen/Messages.h"
 
@@ -279,6 +280,33 @@ bool untouched(const GameState& s) {
          pickedLetter(s) == 0 && s.Level == "5" && !s.SoundOn;
 }
 
+// The fields that the saved game and the state hold alike, each named once: `copy(to, from)`
+// for each pair, in either direction. The words, the move under way and the picked letter take
+// their own forms (below).
+template <typename To, typename From, typename Copy>
+void sharedFields(To& to, From& from, Copy copy) {
+  copy(to.Board, from.Board);
+  copy(to.StartWord, from.StartWord);
+  copy(to.Level, from.Level);
+  copy(to.SoundOn, from.SoundOn);
+  copy(to.CursorRow, from.CursorRow);
+  copy(to.CursorCol, from.CursorCol);
+}
+constexpr auto assign = [](auto& to, const auto& from) { to = from; };
+
+std::vector<Text> wordsOf(const Slots<Text, MaxWordsPerSide>& slots) {
+  std::vector<Text> out;
+  for (const Text& word : slots)
+    if (!word.empty()) out.push_back(word);
+  return out;
+}
+
+std::int32_t setWords(Slots<Text, MaxWordsPerSide>& slots, const std::vector<Text>& words) {
+  slots.fill("");
+  for (std::size_t i = 0; i < words.size(); ++i) slots[static_cast<int>(i) + 1] = words[i];
+  return static_cast<std::int32_t>(words.size());
+}
+
 }  // namespace
 
 std::optional<SavedGame> savedGameOf(const GameState& s) {
@@ -287,29 +315,19 @@ std::optional<SavedGame> savedGameOf(const GameState& s) {
       s.Board.row(StartWordRow).substr(FieldFirst - 1, FieldSize) != s.StartWord)
     return std::nullopt;
   SavedGame g;
-  g.Board = s.Board;
-  g.StartWord = s.StartWord;
-  for (const Text& word : s.PlayerWords)
-    if (!word.empty()) g.PlayerWords.push_back(word);
-  for (const Text& word : s.ComputerWords)
-    if (!word.empty()) g.ComputerWords.push_back(word);
-  g.Level = s.Level;
-  g.SoundOn = s.SoundOn;
+  sharedFields(g, s, assign);
+  g.PlayerWords = wordsOf(s.PlayerWords);
+  g.ComputerWords = wordsOf(s.ComputerWords);
   g.MoveStage = s.MoveStage;
-  g.CursorRow = s.CursorRow;
-  g.CursorCol = s.CursorCol;
   g.PlacedRow = s.PlacedRow;
   g.PlacedCol = s.PlacedCol;
   g.TracePath = s.TracePath;
   g.PickedLetter = pickedLetter(s);
-  const auto shows = [&](const msg::Message& m) {
-    return s.MessageLine1 == m.line1 && s.MessageLine2 == m.line2 && s.MessageLine3 == m.line3;
-  };
   using H = SavedGame::Hint;
   if (s.MoveStage == 0)
-    g.PanelHint = g.PickedLetter != 0 && shows(msg::placeHint()) ? H::Place : H::Arrows;
+    g.PanelHint = g.PickedLetter != 0 && s.HintOnView == H::Place ? H::Place : H::Arrows;
   else
-    g.PanelHint = shows(msg::mouseHint()) ? H::Mouse : H::Keys;
+    g.PanelHint = s.HintOnView == H::Mouse ? H::Mouse : H::Keys;
   return g;
 }
 
@@ -388,35 +406,20 @@ SavedGameProblem continueSavedGame(TForm1& form, std::string_view record) {
   const SavedGame& g = read.game;
   GameState& s = form.State;
 
-  s.Board = g.Board;
-  s.StartWord = g.StartWord;
+  sharedFields(s, g, assign);
   s.WordListLine = g.StartWord;
-  s.PlayerWords.fill("");
-  s.ComputerWords.fill("");
-  for (std::size_t i = 0; i < g.PlayerWords.size(); ++i)
-    s.PlayerWords[static_cast<int>(i) + 1] = g.PlayerWords[i];
-  for (std::size_t i = 0; i < g.ComputerWords.size(); ++i)
-    s.ComputerWords[static_cast<int>(i) + 1] = g.ComputerWords[i];
-  s.PlayerWordCount = static_cast<std::int32_t>(g.PlayerWords.size());
-  s.ComputerWordCount = static_cast<std::int32_t>(g.ComputerWords.size());
+  s.PlayerWordCount = setWords(s.PlayerWords, g.PlayerWords);
+  s.ComputerWordCount = setWords(s.ComputerWords, g.ComputerWords);
   s.CandidateWords.fill("");
-  s.Level = g.Level;
   s.SearchLength = searchLengthOf(s.Level);
-  s.SoundOn = g.SoundOn;
 
-  s.MoveStage = g.MoveStage;
-  s.CursorRow = g.CursorRow;
-  s.CursorCol = g.CursorCol;
-  s.PlacedRow = g.PlacedRow;
-  s.PlacedCol = g.PlacedCol;
-  s.TracePath = g.TracePath;
-  s.TracedCount = static_cast<std::int32_t>(pathCells(g.TracePath));
-  s.TracedLetters.fill("");
-  s.NewLetterTraced = false;
-  for (std::size_t i = 0; i < pathCells(g.TracePath); ++i) {
-    const int row = pathRow(g.TracePath, i), col = pathCol(g.TracePath, i);
-    s.TracedLetters[static_cast<int>(i) + 1] = Text(1, s.Board.at(row, col));
-    if (row == g.PlacedRow && col == g.PlacedCol) s.NewLetterTraced = true;
+  // The move under way, entered again: its letter placed (it stands on the board already),
+  // then its path traced cell by cell.
+  player::resetMove(s);
+  if (g.MoveStage == 1) {
+    player::placeLetter(s, g.PlacedRow, g.PlacedCol, g.Board.at(g.PlacedRow, g.PlacedCol));
+    for (std::size_t i = 0; i < pathCells(g.TracePath); ++i)
+      player::traceCell(s, pathRow(g.TracePath, i), pathCol(g.TracePath, i));
   }
   if (g.PickedLetter != 0) {
     const int k = static_cast<unsigned char>(g.PickedLetter) - 0xC0;
@@ -438,23 +441,31 @@ SavedGameProblem continueSavedGame(TForm1& form, std::string_view record) {
   s.GameOver = false;
   s.GameEndedNow = false;
 
-  // The whole screen afresh: the legend shows the level and the sound, the panel the hint.
-  Canvas& canvas = form.canvas();
-  canvas.setPenColor(colors::Navy);
-  canvas.setBrushColor(colors::Navy);
-  canvas.setFontColor(colors::White);
-  canvas.rectangle(0, 0, ClientWidth, ClientHeight);
   using H = SavedGame::Hint;
   switch (g.PanelHint) {
-    case H::Arrows: form.setMessage(msg::arrowsHint()); break;
     case H::Place: form.setMessage(msg::placeHint()); break;
     case H::Keys: form.setMessage(msg::confirmKeysHint()); break;
     case H::Mouse: form.setMessage(msg::mouseHint()); break;
+    default: form.setMessage(msg::arrowsHint()); break;
   }
-  s.RedrawLegend = true;
-  form.zur40();
-  s.RedrawLegend = false;
   return SavedGameProblem::None;
+}
+
+const char* describe(SavedGameProblem problem) {
+  using P = SavedGameProblem;
+  switch (problem) {
+    case P::None: return "the saved game is sound";
+    case P::NoRecord: return "no game was saved";
+    case P::NotASave: return "the saved record is not a saved game";
+    case P::OtherVersion: return "the saved game is of another version";
+    case P::Damaged: return "the saved game is damaged";
+    case P::BadBoard: return "the saved game's board holds what no game can";
+    case P::BadWords: return "the saved game's words do not fit its board";
+    case P::BadCounts: return "the saved game's letters do not match its words";
+    case P::BadSettings: return "the saved game's level or sound is wrong";
+    case P::BadMove: return "the saved game's move in progress is impossible";
+  }
+  return "";
 }
 
 namespace {
@@ -495,23 +506,6 @@ KeptRecords GameKeeper::afterEvent(const GameState& s, bool ending) {
   }
   storedMoved_ = hasMoved(s);
   return out;
-}
-
-const char* describe(SavedGameProblem problem) {
-  using P = SavedGameProblem;
-  switch (problem) {
-    case P::None: return "the saved game is sound";
-    case P::NoRecord: return "no game was saved";
-    case P::NotASave: return "the saved record is not a saved game";
-    case P::OtherVersion: return "the saved game is of another version";
-    case P::Damaged: return "the saved game is damaged";
-    case P::BadBoard: return "the saved game's board holds what no game can";
-    case P::BadWords: return "the saved game's words do not fit its board";
-    case P::BadCounts: return "the saved game's letters do not match its words";
-    case P::BadSettings: return "the saved game's level or sound is wrong";
-    case P::BadMove: return "the saved game's move in progress is impossible";
-  }
-  return "";
 }
 
 }  // namespace zurvo

@@ -46,7 +46,7 @@ class TForm1;
 inline constexpr int SavedGameVersion = 1;
 
 struct SavedGame {
-  enum class Hint { Arrows, Place, Keys, Mouse };
+  using Hint = zurvo::PanelHint;  // never None
 
   BoardGrid Board;
   Text StartWord;
@@ -103,8 +103,9 @@ std::string sealSavedGame(std::string body);
 std::string savedGameRecord(const GameState& s);
 
 // Continues the game of `record` in the form, after the first paint: the state takes the
-// record's game with a fresh move entry around it, the screen is drawn again with the panel's
-// hint for the stage. A record that is refused changes nothing. Returns what was wrong.
+// record's game, its move entered again as the move entry enters it, and the panel's hint for
+// the stage (the screen is the caller's to draw: TForm1::redrawWhole). A record that is
+// refused changes nothing. Returns what was wrong.
 SavedGameProblem continueSavedGame(TForm1& form, std::string_view record);
 
 // What a page is to store after an event: the record of the game to continue, and the record

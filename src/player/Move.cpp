@@ -1,5 +1,6 @@
 #include "player/Move.h"
 
+#include "game/CellPath.h"
 #include "game/WordList.h"
 
 namespace zurvo::player {
@@ -29,6 +30,13 @@ void placeLetter(GameState& s, int row, int col, char letter) {
   s.TracedCount = 0;
   s.TracedLetters.fill("");
   s.NewLetterTraced = false;
+}
+
+void traceCell(GameState& s, int row, int col) {
+  s.TracePath += cellDigits(row, col);
+  ++s.TracedCount;
+  s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
+  if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = true;
 }
 
 Text tracedWord(const GameState& s) {

@@ -16,6 +16,9 @@ void erasePlacedLetter(GameState& s);
 // Writes this move's letter into (row, col) and starts the tracing stage with no cell traced.
 void placeLetter(GameState& s, int row, int col, char letter);
 
+// Adds (row, col) to the traced word, noting whether it is the placed letter's cell.
+void traceCell(GameState& s, int row, int col);
+
 // The word of the traced letters, in tracing order, up to the first empty slot.
 Text tracedWord(const GameState& s);
 

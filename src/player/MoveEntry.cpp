@@ -74,10 +74,7 @@ bool traceStep(TForm1& form) {
       return false;
   }
   if (s.TracedCount >= MaxTracedLetters) return false;
-  s.TracePath += cellDigits(row, col);
-  ++s.TracedCount;
-  s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
-  if (row == s.PlacedRow && col == s.PlacedCol) s.NewLetterTraced = true;
+  player::traceCell(s, row, col);
   return false;
 }
 

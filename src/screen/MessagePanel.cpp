@@ -9,6 +9,7 @@ void TForm1::setMessage(const msg::Message& m) {
   State.MessageLine1 = m.line1;
   State.MessageLine2 = m.line2;
   State.MessageLine3 = m.line3;
+  State.HintOnView = m.hint;
 }
 
 void TForm1::showMessage(const msg::Message& m) {

@@ -8,6 +8,10 @@ namespace zurvo::msg {
 
 namespace {
 Message make(Text l1, Text l2, Text l3) { return {std::move(l1), std::move(l2), std::move(l3)}; }
+Message hint(PanelHint kind, Message m) {
+  m.hint = kind;
+  return m;
+}
 }  // namespace
 
 const Text& blankLine() {
@@ -87,26 +91,30 @@ const Message& pleaseWait() {
 }
 
 const Message& arrowsHint() {
-  static const Message m = make("   Стрелками выбирайте    "_w, "    место для буквы и     "_w,
-                                "       нажмите её.        "_w);
+  static const Message m =
+      hint(PanelHint::Arrows, make("   Стрелками выбирайте    "_w, "    место для буквы и     "_w,
+                                   "       нажмите её.        "_w));
   return m;
 }
 
 const Message& confirmKeysHint() {
-  static const Message m = make(" Нажимайте Enter последо- "_w, "вательно  на буквах Вашего"_w,
-                                "слова. На последней- 2раза"_w);
+  static const Message m =
+      hint(PanelHint::Keys, make(" Нажимайте Enter последо- "_w, "вательно  на буквах Вашего"_w,
+                                 "слова. На последней- 2раза"_w));
   return m;
 }
 
 const Message& mouseHint() {
-  static const Message m = make(" Щелкайте мышью последо-  "_w, "вательно на буквах Вашего "_w,
-                                "слова. На последней- 2раза"_w);
+  static const Message m =
+      hint(PanelHint::Mouse, make(" Щелкайте мышью последо-  "_w, "вательно на буквах Вашего "_w,
+                                  "слова. На последней- 2раза"_w));
   return m;
 }
 
 const Message& placeHint() {
-  static const Message m = make(" Теперь поместите отме-   "_w, " ченную букву на поле в   "_w,
-                                " нужное место.            "_w);
+  static const Message m =
+      hint(PanelHint::Place, make(" Теперь поместите отме-   "_w, " ченную букву на поле в   "_w,
+                                  " нужное место.            "_w));
   return m;
 }
 

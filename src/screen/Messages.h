@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/GameState.h"
 #include "game/Text.h"
 #include "game/WordList.h"
 
@@ -13,6 +14,7 @@ inline constexpr std::size_t LineWidth = 26;
 
 struct Message {
   Text line1, line2, line3;
+  PanelHint hint = PanelHint::None;  // the move entry's hint this message is, if any
 };
 
 const Text& blankLine();  // 26 blanks

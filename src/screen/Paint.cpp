@@ -12,4 +12,14 @@ void TForm1::paint() {
   State.CalibrationDone = true;
 }
 
+void TForm1::redrawWhole() {
+  canvas().setPenColor(colors::Navy);
+  canvas().setBrushColor(colors::Navy);
+  canvas().setFontColor(colors::White);
+  canvas().rectangle(0, 0, ClientWidth, ClientHeight);
+  State.RedrawLegend = true;
+  zur40();
+  State.RedrawLegend = false;
+}
+
 }  // namespace zurvo

@@ -172,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TForm1 form(platform.platform());
   form.FormCreate();
   const bool continued = continueSavedGame(form, record) == SavedGameProblem::None;
+  if (continued) form.redrawWhole();
   checkRules(form.State);
   // A record that is read whole is the game's record again (or none for a game where nothing
   // has happened yet).

@@ -196,6 +196,7 @@ TEST_F(SavedGameFixture, AMoveInTracingGoesOnAfterTheRecordIsContinued) {
 
   PlayerGame later{"КОШКА", {"ША"}};
   ASSERT_EQ(continueSavedGame(later.form, record), P::None);
+  later.form.redrawWhole();
   EXPECT_EQ(later.s.Board, g.s.Board);
   EXPECT_EQ(later.s.ComputerWords[1], w("ША"));
   EXPECT_EQ(later.s.ComputerWordCount, 1);
@@ -226,6 +227,7 @@ TEST_F(SavedGameFixture, APickedLetterIsPickedAgainWithThePlaceHint) {
   const std::string record = savedGameRecord(g.s);
   PlayerGame later;
   ASSERT_EQ(continueSavedGame(later.form, record), P::None);
+  later.form.redrawWhole();
   EXPECT_TRUE(later.panelShows(msg::placeHint()));
   EXPECT_EQ(later.s.MarkedLetter, g.s.MarkedLetter);
   EXPECT_EQ(later.s.MarkedLetterRow, g.s.MarkedLetterRow);
@@ -238,6 +240,7 @@ TEST_F(SavedGameFixture, TheLevelComesBackAndTheComputerSearchesFromIt) {
   g.form.FormKeyPress(keys::CtrlL);
   PlayerGame later;
   ASSERT_EQ(continueSavedGame(later.form, savedGameRecord(g.s)), P::None);
+  later.form.redrawWhole();
   EXPECT_EQ(later.s.Level, "4");
   EXPECT_EQ(later.s.SearchLength, 4);
   EXPECT_TRUE(later.panelShows(msg::arrowsHint()));

@@ -112,6 +112,7 @@ int main() {
   if (listUsable)
     guarded("continueSavedGame", [&] {
       const SavedGameProblem problem = continueSavedGame(Form1, web::savedGame());
+      if (problem == SavedGameProblem::None) Form1.redrawWhole();
       if (problem != SavedGameProblem::None && problem != SavedGameProblem::NoRecord)
         std::printf("zurvo: %s; a new game starts\n", describe(problem));
     });
