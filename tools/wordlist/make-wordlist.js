@@ -723,7 +723,7 @@ function main() {
     `${coverage.size - coverNouns - coverShort} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million, ` +
     `${coverShort} other nouns of two to four letters): ` +
     [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
-  err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
+  err(`a child's vocabulary and everyday five-letter nouns: ${child.size} words; plain five-letter nouns: ${plain.size}; all where the computer plays them`);
   err('whole-file scans, flagged and reviewed as nouns of their own: ' +
     Object.entries(scan).map(([cls, hits]) => `${cls} ${hits.length}`).join(', '));
   err(`short words for the player alone, lines ${tailFirst}-${out.length}: ` +
