@@ -300,16 +300,27 @@ class Monkey {
       }
     }
     if (path.empty()) path = {place};
-    if (uniform() < 0.5) {
-      if (!cursorTo(place.row, place.col) || !typeLetter(letter)) return false;
-      for (const Cell& c : path)
-        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !enter())) return false;
-      return state().MoveStage != 1 || enter();
+    const bool byKeys = uniform() < 0.5;
+    const auto step = [&](Cell c) {
+      return byKeys ? cursorTo(c.row, c.col) && enter() : clickCell(c.row, c.col);
+    };
+    if (byKeys ? !cursorTo(place.row, place.col) || !typeLetter(letter)
+               : !clickLetter(letter) || !clickCell(place.row, place.col))
+      return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      // Now and then a stray step first: a cell around the last one, diagonals and cells of
+      // the path included, which the trace must take or ignore by its rule.
+      if (i > 0 && uniform() < 0.1 && state().MoveStage == 1 && !stray(path[i - 1], step))
+        return false;
+      if (state().MoveStage == 1 && !step(path[i])) return false;
     }
-    if (!clickLetter(letter) || !clickCell(place.row, place.col)) return false;
-    for (const Cell& c : path)
-      if (state().MoveStage == 1 && !clickCell(c.row, c.col)) return false;
-    return state().MoveStage != 1 || clickCell(path.back().row, path.back().col);
+    return state().MoveStage != 1 || step(path.back());
+  }
+
+  template <typename Step>
+  bool stray(Cell last, Step&& step) {
+    const Cell c{last.row + between(-2, 2), last.col + between(-2, 2)};
+    return !inTheField(c) || step(c);
   }
 
   bool canTake(int r, int c) const { return mayTakeALetter(window_->form.State.Board, {r, c}); }
