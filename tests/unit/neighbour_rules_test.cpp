@@ -181,5 +181,22 @@ TEST(NeighbourRule, ATracedWordStepsOnlyToAnUntakenCellOfTheFourAround) {
   }
 }
 
+// A word uses the new letter only through the letter's own cell: one that runs along its row
+// or its column, past it, does not, and finishing it takes the letter back.
+TEST(NeighbourRule, AWordBesideTheNewLetterDoesNotUseIt) {
+  const std::vector<std::pair<int, int>> paths[] = {{{2, 3}, {2, 4}}, {{3, 2}, {4, 2}}};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(std::to_string(path[0].first) + std::to_string(path[0].second));
+    PlayerGame g;
+    setField(g.s.Board, kFullField);
+    g.place(2, 2, "А");
+    for (const auto& [r, c] : path) g.confirm(r, c);
+    EXPECT_FALSE(g.s.NewLetterTraced);
+    EXPECT_FALSE(g.handsWordOver([&] { g.confirm(path.back().first, path.back().second); }));
+    EXPECT_EQ(g.s.MoveStage, 0);
+    EXPECT_EQ(g.s.Board.at(2, 2), ' ');
+  }
+}
+
 }  // namespace
 }  // namespace zurvo::testing
