@@ -54,13 +54,12 @@ std::string hex8(std::uint32_t v) {
 bool traceable(const BoardGrid& board, const Text& word) {
   std::array<std::array<bool, BoardSize + 1>, BoardSize + 1> used{};
   auto from = [&](auto& self, int row, int col, std::size_t i) -> bool {
-    if (used[row][col] || board.at(row, col) != word[i]) return false;
+    if (!inField(row, col) || used[row][col] || board.at(row, col) != word[i]) return false;
     if (i + 1 == word.size()) return true;
     used[row][col] = true;
     bool found = false;
-    for (int r = FieldFirst; r <= FieldLast && !found; ++r)
-      for (int c = FieldFirst; c <= FieldLast && !found; ++c)
-        found = areNeighbours(row, col, r, c) && self(self, r, c, i + 1);
+    for (const CellStep n : NeighbourSteps)
+      found = found || self(self, row + n.dr, col + n.dc, i + 1);
     used[row][col] = false;
     return found;
   };

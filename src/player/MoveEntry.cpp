@@ -37,12 +37,13 @@ void placeTypedLetter(TForm1& form) {
   form.zur40();
 }
 
-// The last traced cell confirmed a second time: a word of two or more letters through the new
-// letter goes to the computer's turn, which checks it first; a word without the new letter
-// takes the letter back. Returns true when the game has ended in the computer's turn.
+// The last traced cell confirmed a second time: a word through the new letter, of at least the
+// shortest word's length, goes to the computer's turn, which checks it first; a word without
+// the new letter takes the letter back. Returns true when the game has ended in the computer's
+// turn.
 bool finishWord(TForm1& form) {
   GameState& s = form.State;
-  if (s.TracedCount < 2) return false;
+  if (s.TracedCount < ShortestWord) return false;
   if (!s.NewLetterTraced) {
     player::erasePlacedLetter(s);
     player::resetMove(s);
@@ -57,9 +58,9 @@ bool finishWord(TForm1& form) {
 }
 
 // Confirm in the tracing stage. The first cell may be any letter of the board; every further
-// one must touch the last cell and be new to the path. A word has room for MaxTracedLetters
-// letters: a step past that is ignored like any other step that is not allowed. Returns true
-// when the game has ended.
+// one must be a neighbour of the last cell and new to the path. A word has room for
+// MaxTracedLetters letters: a step past that is ignored like any other step that is not allowed.
+// Returns true when the game has ended.
 bool traceStep(TForm1& form) {
   GameState& s = form.State;
   const int row = s.CursorRow;

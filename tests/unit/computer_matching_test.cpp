@@ -54,7 +54,6 @@ void setPatterns(SearchLists& s, const std::vector<std::pair<std::string, std::s
 // The whole search of one trial cell, with the word list of the current folder.
 void search(FakeWindow& f, int length, int row, int col) {
   f.form.State.WordListFile.bind("ZURVOD.TXT");
-  clearShapeRows(f.form.Search);
   searchTrialCell(f.form.Search, f.form.State.Board, length, row, col, f.form.State.WordListFile);
 }
 
@@ -79,7 +78,6 @@ TEST(PatternReversal, FullestFiveLetterCellFitsTheLists) {
   GameState& s = f.form.State;
   SearchLists& lists = f.form.Search;
   setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
-  clearShapeRows(lists);
   startTrialCell(lists, 4, 4);
   f.form.zur23();
   ASSERT_EQ(lists.GeneratedCount, 152);
@@ -264,6 +262,16 @@ std::vector<std::string> plainMatch(const SearchLists& s, int length, int lineLi
   return out;
 }
 
+// The trial cells, told apart here without the game's own test: empty, with a letter straight
+// above, below, left or right.
+bool emptyNextToALetter(const BoardGrid& b, int r, int c) {
+  const auto letter = [&](int row, int col) {
+    return b.at(row, col) != ' ' && b.at(row, col) != 'e';
+  };
+  return b.at(r, c) == ' ' &&
+         (letter(r - 1, c) || letter(r + 1, c) || letter(r, c - 1) || letter(r, c + 1));
+}
+
 TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
   const std::string file = bundledWordListPath();
   const Text letters = w("АОЕИНТРСЛКВМДПУ");
@@ -279,10 +287,9 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
         if (gen() % 100 < 65) s.Board.at(r, c) = letters[gen() % letters.size()];
     s.WordListFile.bind(file);
     for (const LengthSteps& l : kLengths) {
-      clearShapeRows(lists);
       for (int r = 2; r <= 6; ++r) {
         for (int c = 2; c <= 6; ++c) {
-          if (!canTakeNewLetter(s.Board, r, c)) continue;
+          if (!emptyNextToALetter(s.Board, r, c)) continue;
           startTrialCell(lists, r, c);
           generateRecords(lists, s.Board, l.length);
           (f.form.*l.reverse)();
