@@ -193,7 +193,7 @@ const diminutivePlurals = words(`
 const variantSpellings = words(`
   кэшбэк хэштег шоппинг кеш зек кич шаверма легинсы гроздие ектенья изделье иканье кабалист кабалистика
   люфа отоман отоманка паремья пассакалья пенье петунья подножье трехвостка тета эпископ штосс
-  аббатиса зала югурт
+  аббатиса зала югурт клавиш шпрота жирафа
 `);
 
 // Five-letter nouns that are poor words to open a game with (poor-openers.txt, which the data
