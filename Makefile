@@ -104,7 +104,7 @@ define install_wordlist_tools
 endef
 
 test: test-deps build
-	$(call install_wordlist_tools)
+	$(call install_wordlist_tools) || echo "no packages for the word list generator: its test is skipped"
 	cd $(BUILD_DIR) && ZURVO_WORDSRC=$(WORDSRC) ctest --output-on-failure -j $(JOBS)
 
 # Regenerates data/ZURVOD.TXT from the sources (`make wordlist WORDSRC=...`).
