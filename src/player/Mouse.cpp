@@ -67,6 +67,8 @@ void placePickedLetter(TForm1& form, int row, int col) {
   s.CursorRow = row;
   s.CursorCol = col;
   if (!holdsPickedLetter(s) || !canTakeNewLetter(s.Board, row, col)) {
+    s.StepRefused =
+        holdsPickedLetter(s) ? player::placementRefusal(s, row, col) : Refusal::NoLetterPicked;
     form.zur40();
     return;
   }
@@ -80,6 +82,7 @@ void placePickedLetter(TForm1& form, int row, int col) {
 void TForm1::mouseDown(int x, int y) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   s.LetterChosen = 0;
   s.Command = CmdNone;
 
@@ -128,6 +131,7 @@ void TForm1::mouseDown(int x, int y) {
     zur18();
     return;
   }
+  if (s.MoveStage == 1 && onAlphabet(textRow, textCol)) s.StepRefused = Refusal::LetterWhileTracing;
   if (s.Command != CmdNone) zur18();
 }
 
