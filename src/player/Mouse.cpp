@@ -42,7 +42,7 @@ void pickLetter(TForm1& form, int textRow, int textCol) {
   GameState& s = form.State;
   const int alphabetRow = textRow - AlphabetFirstRow;
   const int key = (textCol - AlphabetFirstCol) / 2;
-  const Text letter(1, static_cast<char>(0xC0 + AlphabetRowLetters * alphabetRow + key));
+  const Text letter(1, letterAt(AlphabetRowLetters * alphabetRow + key));
   if (!s.MarkedLetter.empty())
     drawAlphabetLetter(form.canvas(), s.MarkedLetter, s.MarkedLetterCol, s.MarkedLetterRow,
                        colors::White, colors::Navy);
@@ -56,23 +56,19 @@ void pickLetter(TForm1& form, int textRow, int textCol) {
   form.zur18();
 }
 
-bool holdsPickedLetter(const GameState& s) {
-  return !s.MouseLetter.empty() && static_cast<unsigned char>(s.MouseLetter[0]) >= 0xC0;
-}
-
 // A click on a field cell in the placing stage: the cursor goes there, and the picked letter
 // too if the cell may take it. The picked letter stays picked for later moves.
 void placePickedLetter(TForm1& form, int row, int col) {
   GameState& s = form.State;
   s.CursorRow = row;
   s.CursorCol = col;
-  if (!holdsPickedLetter(s) || !canTakeNewLetter(s.Board, row, col)) {
-    s.StepRefused =
-        holdsPickedLetter(s) ? player::placementRefusal(s, row, col) : Refusal::NoLetterPicked;
+  const char letter = pickedLetterOf(s);
+  if (letter == 0 || !canTakeNewLetter(s.Board, row, col)) {
+    s.StepRefused = letter == 0 ? Refusal::NoLetterPicked : player::placementRefusal(s, row, col);
     form.zur40();
     return;
   }
-  player::placeLetter(s, row, col, s.MouseLetter[0]);
+  player::placeLetter(s, row, col, letter);
   form.showMessage(msg::mouseHint());
   form.zur40();
 }

@@ -28,12 +28,6 @@ std::vector<Text> words(const Slots<Text, MaxWordsPerSide>& list) {
   return out;
 }
 
-int letters(const std::vector<Text>& list) {
-  int n = 0;
-  for (const Text& w : list) n += static_cast<int>(w.size());
-  return n;
-}
-
 }  // namespace
 
 PlayerView playerView(const GameState& s) {
@@ -42,8 +36,7 @@ PlayerView playerView(const GameState& s) {
     v.board[static_cast<std::size_t>(r - FieldFirst)] =
         s.Board.row(r).substr(FieldFirst - 1, FieldSize);
   v.cursor = viewCell(s.CursorRow, s.CursorCol);
-  if (s.MarkedLetter.size() == 1 && isCapital(s.MarkedLetter[0]))
-    v.pickedLetter = s.MarkedLetter[0];
+  v.pickedLetter = pickedLetterOf(s);
   if (s.MoveStage == 1) {
     if (inField(s.PlacedRow, s.PlacedCol)) v.placed = viewCell(s.PlacedRow, s.PlacedCol);
     v.traced = pathView(s.TracePath);
@@ -57,8 +50,8 @@ PlayerView playerView(const GameState& s) {
   v.panel = {s.MessageLine1, s.MessageLine2, s.MessageLine3};
   v.playerWords = words(s.PlayerWords);
   v.computerWords = words(s.ComputerWords);
-  v.playerScore = letters(v.playerWords);
-  v.computerScore = letters(v.computerWords);
+  v.playerScore = scoreOf(s.PlayerWords);
+  v.computerScore = scoreOf(s.ComputerWords);
   v.level = s.Level;
   v.soundOn = s.SoundOn;
   if (s.ComputerWordCount > 0 && inField(s.ComputerLetterRow, s.ComputerLetterCol)) {

@@ -2,7 +2,9 @@
 // and a table of words that must and must not be in it.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstddef>
 #include <cstdio>
@@ -436,6 +438,9 @@ TEST_F(WordListData, TheShortWordsSectionHoldsEveryShortWordAfterTheComputersLin
 // game/WordListLayout.h; this runs that module and compares with the header as compiled here,
 // so a generator that went its own way would fail.
 TEST(WordListLayout, TheGeneratorReadsTheSameLineContract) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the generator is a node module of the build machine";
+#else
   const std::string script = std::string(ZURVO_DATA_DIR) + "/../tools/wordlist/layout.js";
   FILE* pipe = popen(("node '" + script + "' 2>&1").c_str(), "r");
   ASSERT_NE(pipe, nullptr);
@@ -453,6 +458,7 @@ TEST(WordListLayout, TheGeneratorReadsTheSameLineContract) {
                                "\nLastStartLine=" + std::to_string(LastStartLine) +
                                "\nStartWordLength=" + std::to_string(StartWordLength) + "\n";
   EXPECT_EQ(out, expected);
+#endif
 }
 
 // blocked-roots.txt: "ROOT" blocks every word that contains it, "^ROOT" every word

@@ -2,8 +2,10 @@
 // never holds anything but the capitals А..Я, blanks and its edge, and the panel says what is
 // wrong with the list in place of the welcome.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -131,8 +133,10 @@ const MalformedCase kCases[] = {
      " из букв А..Я строк: 1    "},
     {"Folder", [] { std::filesystem::create_directory("ZURVOD.TXT"); }, Problem::NotRegularFile,
      " словами, а папка или     "},
+#ifndef _WIN32  // Windows has no FIFO in its file system
     {"Fifo", [] { ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0); }, Problem::NotRegularFile,
      " словами, а папка или     "},
+#endif
     {"Unreadable",
      [] {
        writeList(joined(goodLines()));
@@ -159,9 +163,11 @@ class MalformedWordList : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
   const MalformedCase& c = GetParam();
-  if (c.needsNonRoot && ::geteuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
+#ifdef _WIN32
+  if (c.needsNonRoot) GTEST_SKIP() << "no POSIX permissions: a read-only file is still read";
+#else
+  if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+#endif
   WordListDir dir;
   c.make();
   FakeWindow win;

@@ -63,7 +63,7 @@ int main() {
   web::WebRandom random;
   web::WebBeeper beeper;
   web::WebLifecycle lifecycle;
-  TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+  TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle}, msg::Edition::Web);
   // The start needs only the word list's first lines, where the start word stands: the
   // program goes on once they have arrived, and waits for the rest at its first picture,
   // before anything reads the list whole (the check of the whole list comes right after it).
