@@ -193,7 +193,7 @@
   // What to tap next, at each stage of the move.
   function nextTap(v) {
     if (v.stage === 'over') return `${Winners[v.winner] || 'Игра окончена'}: ` +
-      `${v.playerScore} : ${v.computerScore}.`;
+      `${v.playerScore}\u00a0:\u00a0${v.computerScore}.`;
     if (!v.input) return 'Подождите…';
     if (v.stage === 'placing')
       return v.picked ? `Буква ${v.picked}: коснитесь пустой клетки рядом с буквой.`

@@ -145,7 +145,7 @@ const tests = {
         assert.equal(s.stage, 'over', game.what);
         assert.deepEqual([s.playerWords, s.computerWords, s.scores],
                          [game.player, game.computer, game.scores], game.what);
-        assert.equal(s.hint, game.winner, game.what);
+        assert.equal(s.hint.replace(/\u00a0/g, ' '), game.winner, game.what);
         assert.equal(s.panel[0], ' Конец игры. Выход - Esc. ');
         assert.deepEqual([s.panel[1].match(/букв (\d+) \./)[1], s.panel[2].match(/букв (\d+) \./)[1]]
           .map(Number), s.scores, `${game.what}: the end message's counts`);
