@@ -682,6 +682,7 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"АРАПЧОНОК", true},
       {"ЛЯШКА", true},
       {"ПЕДЕРАСТИЯ", true},
+      {"БАСУРМАНКА", true},
       {"АРАПНИК", false},
       {"КАРАПУЗ", false},
       {"БЛЯШКА", false},
