@@ -133,14 +133,20 @@ const tests = {
         const b = e.getBoundingClientRect();
         return [b.x + b.width / 2, b.y + b.height / 2];
       });
+      const focused = () => phone.evaluate(() => {
+        const e = document.activeElement;
+        return e?.dataset.target ?? e?.id;
+      });
       for (const [what, [x, y]] of [['the pad\'s Esc', padEsc], ['the margin', [180, 3]]]) {
+        const before = await focused();
         await tapOn(phone, 'a[href="#help"]');
         await helpShown(phone);
         await phone.touchscreen.tap(x, y);
         if (await phone.evaluate(() => document.getElementById('help').open))
           await tapOn(phone, '#help-close');
-        await phone.waitForFunction(() => document.activeElement?.id === 'screen',
+        await phone.waitForFunction(() => !document.getElementById('help').open,
                                     { timeout: 30000, polling: 20 });
+        assert.equal(await focused(), before, `${what}: the focus is back where it was`);
         // The tap reached no part of the game: it is at rest, unchanged but for the cursor
         // moved after it.
         await phone.keyboard.press('ArrowRight');
