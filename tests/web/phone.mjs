@@ -230,6 +230,8 @@ const tests = {
                      computerWord: text('#pad-computer .words span'),
                      traced: text('#pad-word span:not(.label)') },
             scrolls: e.scrollHeight > innerHeight || e.scrollWidth > innerWidth,
+            hintCut: (({ scrollHeight, clientHeight }) => scrollHeight > clientHeight)(
+              document.getElementById('pad-hint')),
             picture: shown(document.getElementById('screen')) ? c.width / 440 : 0,
             padOnly: document.body.dataset.pad === 'only',
           };
@@ -238,6 +240,7 @@ const tests = {
         assert.ok(m.count >= 62, `${what}: ${m.count} targets`);
         assert.ok(m.gap >= 8, `${what}: ${m.gap} px between the board and a target`);
         assert.equal(m.scrolls, false, `${what}: no scrolling`);
+        assert.equal(m.hintCut, false, `${what}: the line of what to tap shown whole`);
         const expected = { you: '3', computer: '2', yourWord: 'СОК', computerWord: 'ША',
                            traced: 'Н' };
         for (const [k, t] of Object.entries(m.texts))
