@@ -92,7 +92,8 @@
   const again = make('button', { id: 'pad-new', type: 'button', text: 'Новая игра' });
   again.dataset.target = 'legend:0';
   const end = make('div', { id: 'pad-end' }, again);
-  const lines = make('div', { id: 'pad-lines', class: 'later' }, move, word, hint, end);
+  // The line of what to tap first: what comes and goes under it does not move it.
+  const lines = make('div', { id: 'pad-lines', class: 'later' }, hint, move, word, end);
   const tools = make('div', { id: 'pad-tools', class: 'later' }, toPicture);
   // The board, the legend and the alphabet are laid out only after the game's first picture,
   // one at a time (see zurvo-page.js).
