@@ -408,8 +408,8 @@ TEST_F(WordListData, WhereEachWordStandsForTheGame) {
       {"ЧЛЕН", 2},
       // neutral short nouns that do not fit in the computer's lines, and nouns mostly read as
       // another part of speech
-      {"ЮНГА", 2}, {"ТИНА", 2}, {"ЛЫКО", 2}, {"ЧЕЛН", 2}, {"ЖНЕЦ", 2}, {"ЯЗЬ", 2}, {"БУЙ", 2},
-      {"ЖБАН", 2}, {"ЯЛИК", 2}, {"СМОГ", 2}, {"ПОРА", 2}, {"ЗНАТЬ", 2}, {"СТАТЬ", 2},
+      {"ТИНА", 2}, {"ЧЕЛН", 2}, {"ЖНЕЦ", 2}, {"ЯЗЬ", 2}, {"ЖБАН", 2}, {"ЯЛИК", 2}, {"СМОГ", 2},
+      {"ПОРА", 2}, {"ЗНАТЬ", 2}, {"СТАТЬ", 2},
       // nationalities, grim words, drug and sexual double meanings: the player's alone
       {"ЧЕХ", 2}, {"ГРЕК", 2}, {"АРАБ", 2}, {"ЕВРЕЙ", 2}, {"ТРУП", 2}, {"ГРОБ", 2}, {"СКЛЕП", 2},
       {"КОКС", 2}, {"КОСЯК", 2}, {"БЛУД", 2},
@@ -426,7 +426,8 @@ TEST_F(WordListData, WhereEachWordStandsForTheGame) {
       {"ОКО", 2}, {"ИГО", 2}, {"ВЗОР", 2}, {"ДИТЯ", 2}, {"СИНОД", 2}, {"КАЛИЙ", 2}, {"ИСТЕЦ", 2},
       {"ВЕСТЬ", 2}, {"ТЕЛЕК", 2}, {"ПАЦАН", 2}, {"БАКС", 2}, {"ОЧКО", 2}, {"НИЩИЙ", 2},
       // plain short nouns that every adult knows, and plain five-letter nouns: the computer's
-      {"ЛОТО", 1}, {"КРОЙ", 1}, {"ТУБА", 1}, {"ТМИН", 1}, {"БРА", 1}, {"ИСПУГ", 1}, {"ТАКСА", 1},
+      {"ЛОТО", 1}, {"КРОЙ", 1}, {"ТУБА", 1}, {"ТМИН", 1}, {"БРА", 1}, {"БУЙ", 1}, {"ЮНГА", 1},
+      {"ЛЫКО", 1}, {"ИСПУГ", 1}, {"ТАКСА", 1},
       {"ПШЕНО", 1}, {"ГУЛЯШ", 1}, {"ТИСКИ", 1},
       // nouns of today, compounds and -ка words, nouns made of adjectives, plural-only nouns
       // and plurals with a meaning of their own
@@ -508,6 +509,9 @@ TEST(WordListGenerator, RegeneratesTheShippedFileByteForByte) {
   const std::string sources = fromEnv != nullptr && *fromEnv != '\0'
                                   ? std::string(fromEnv)
                                   : std::string(ZURVO_DATA_DIR) + "/../../shared/wordsrc";
+#ifdef _WIN32
+  GTEST_SKIP() << "the generator is a node program of the build machine";
+#else
   if (!std::filesystem::exists(tools + "/node_modules/az/package.json"))
     GTEST_SKIP() << "the generator's packages are not installed (npm ci in tools/wordlist)";
   if (!std::filesystem::exists(sources + "/russian_nouns.txt"))
@@ -530,6 +534,7 @@ TEST(WordListGenerator, RegeneratesTheShippedFileByteForByte) {
   EXPECT_TRUE(made == readBytes())
       << "data/ZURVOD.TXT is not what the generator makes: " << made.size() << " bytes made, "
       << readBytes().size() << " shipped; run node make-wordlist.js in tools/wordlist";
+#endif
 }
 
 // blocked-roots.txt: "ROOT" blocks every word that contains it, "^ROOT" every word
@@ -681,6 +686,7 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"АРАПЧОНОК", true},
       {"ЛЯШКА", true},
       {"ПЕДЕРАСТИЯ", true},
+      {"БАСУРМАНКА", true},
       {"АРАПНИК", false},
       {"КАРАПУЗ", false},
       {"БЛЯШКА", false},
