@@ -17,11 +17,15 @@ RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
 # What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
 CHECK_PACKAGES := libgtest-dev clang-format
+# What building the Windows edition needs on top: MinGW-w64 (the posix flavour, whose steady
+# clock is monotonic).
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix
+WINDOWS_DIR ?= build-windows
 # What the whole test suite needs on top (the web edition's tests run it in Chromium, driven from
-# node).
+# node; the Windows edition's under Wine).
 TEST_PACKAGES := $(CHECK_PACKAGES) python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  emscripten chromium
+  emscripten chromium $(WINDOWS_PACKAGES) wine wine64
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
@@ -52,7 +56,7 @@ define install_missing
 endef
 
 .PHONY: run test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
-  package-deps clean web web-run web-deps
+  package-deps clean web web-run web-deps windows-deps
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -70,6 +74,9 @@ web-deps: deps
 
 bench-deps: deps
 	$(call install_missing,$(BENCH_PACKAGES))
+
+windows-deps: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
 
 package-deps: deps
 	$(call install_missing,$(PACKAGE_PACKAGES))

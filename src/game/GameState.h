@@ -107,6 +107,14 @@ inline bool playedAlready(const GameState& s, const Text& word) {
   return false;
 }
 
+// A side's score: the letters of its words (PlayerWords or ComputerWords), up to the first
+// empty slot.
+inline int scoreOf(const Slots<Text, MaxWordsPerSide>& words) {
+  int letters = 0;
+  for (int i = 1; i <= words.used(); ++i) letters += static_cast<int>(words[i].size());
+  return letters;
+}
+
 // The two levels, as Level holds them and the key legend shows them: the length of the words
 // the computer looks for first. Every game starts at the top level.
 inline constexpr std::string_view TopLevel = "5";

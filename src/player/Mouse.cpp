@@ -42,7 +42,7 @@ void pickLetter(TForm1& form, int textRow, int textCol) {
   GameState& s = form.State;
   const int alphabetRow = textRow - AlphabetFirstRow;
   const int key = (textCol - AlphabetFirstCol) / 2;
-  const Text letter(1, static_cast<char>(0xC0 + AlphabetRowLetters * alphabetRow + key));
+  const Text letter(1, letterAt(AlphabetRowLetters * alphabetRow + key));
   if (!s.MarkedLetter.empty())
     drawAlphabetLetter(form.canvas(), s.MarkedLetter, s.MarkedLetterCol, s.MarkedLetterRow,
                        colors::White, colors::Navy);

@@ -27,12 +27,6 @@ std::vector<Text> words(const Slots<Text, MaxWordsPerSide>& list) {
   return out;
 }
 
-int letters(const std::vector<Text>& list) {
-  int n = 0;
-  for (const Text& w : list) n += static_cast<int>(w.size());
-  return n;
-}
-
 }  // namespace
 
 PlayerView playerView(const GameState& s) {
@@ -53,8 +47,8 @@ PlayerView playerView(const GameState& s) {
   v.panel = {s.MessageLine1, s.MessageLine2, s.MessageLine3};
   v.playerWords = words(s.PlayerWords);
   v.computerWords = words(s.ComputerWords);
-  v.playerScore = letters(v.playerWords);
-  v.computerScore = letters(v.computerWords);
+  v.playerScore = scoreOf(s.PlayerWords);
+  v.computerScore = scoreOf(s.ComputerWords);
   v.level = s.Level;
   v.soundOn = s.SoundOn;
   if (s.ComputerWordCount > 0 && inField(s.ComputerLetterRow, s.ComputerLetterCol)) {

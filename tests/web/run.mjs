@@ -119,6 +119,29 @@ async function waitParked(page) {
                              { timeout: 60000, polling: 20 });
 }
 
+// The kinds of the messages the page sends the game's worker from now on, in
+// window.zurvoPosted: what the page did with an input or a change of visibility shows there
+// as soon as its listeners have run. Installed before the page's own scripts (`early`), it sees
+// every message from the first.
+const recordPostsScript = () => {
+  window.zurvoPosted = [];
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    window.zurvoPosted.push(Array.isArray(message) ? message[0] : message);
+    return post.call(this, message, ...rest);
+  };
+};
+async function recordPosts(page, early = false) {
+  if (early) await page.evaluateOnNewDocument(recordPostsScript);
+  else await page.evaluate(recordPostsScript);
+}
+
+// A change of visibility that leaves the page hidden. Its listeners, the page's included, have
+// run when dispatchEvent returns.
+async function stayHidden(page) {
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+}
+
 async function showAgain(page) {
   await page.evaluate(() => {
     window.zurvoHidden = false;
@@ -683,10 +706,22 @@ const tests = {
                                  getComputedStyle(c).filter !== 'none'), 'the canvas greyed');
       assert.ok(await page.$eval('#restart', (p) => !p.hidden && p.offsetHeight > 0),
                 'the line to start again');
+      // Listeners added now run after the page's own (on the window, and on the canvas for a
+      // click), so their count says that the page has handled each input.
+      await recordPosts(page);
+      await page.evaluate(() => {
+        window.inputsHandled = 0;
+        for (const kind of ['keydown', 'pointerdown'])
+          window.addEventListener(kind, () => { window.inputsHandled += 1; });
+      });
       await press(page, Keys.Escape);
       await press(page, { code: 'KeyC', key: 'c' });
       await click(page, 40, 186);
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      await page.waitForFunction(() => window.inputsHandled === 3, { timeout: 20000, polling: 20 });
+      // ...and whatever its listeners left for the next frame has run.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+      assert.deepEqual(await page.evaluate(() => window.zurvoPosted), [],
+                       'nothing goes to the game after the end');
       assertSamePicture(await picture(page), ended, 'keys and clicks after the end');
       assert.equal(await gameState(page), 'ended');
       await Promise.all([page.waitForNavigation(), page.click('#again')]);
@@ -887,12 +922,15 @@ const tests = {
                                                      get: () => window.zurvoHidden });
       });
       await page.evaluateOnNewDocument(() => { window.zurvoTrace = []; });
+      await recordPosts(page, true);
       await page.goto(browse.server.url);
       // The program is loaded and has the word list: only the page's being hidden holds the
-      // start.
+      // start, until the page tells the game it is shown.
       await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'held'),
                                  { timeout: 60000, polling: 20 });
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      await stayHidden(page);
+      assert.ok(!(await page.evaluate(() => window.zurvoPosted)).includes('shown'),
+                'the game is not told the page is shown');
       assert.equal(await gameState(page), 'loading', 'not started while hidden');
       await page.evaluate(() => {
         window.zurvoHidden = false;
@@ -907,6 +945,7 @@ const tests = {
 
     await withGame(scripted(), async (page) => {
       const s = await Screen.of(page);
+      await recordPosts(page);
       await takeHidden(page, true);
       await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await press(page, Keys.Space);
@@ -916,8 +955,12 @@ const tests = {
                                  document.body.dataset.state !== 'busy',
                                  { timeout: 60000, polling: 20 });
       assert.equal(await gameState(page), 'busy', 'the move waits for the page to be shown');
+      // The game waits for the page's answer to its yield; a change that leaves the page hidden
+      // does not give it.
       const before = await page.evaluate(() => zurvoTrace.length);
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 700)));
+      await stayHidden(page);
+      assert.ok(!(await page.evaluate(() => window.zurvoPosted)).includes('go'),
+                'the parked game is not let go while hidden');
       assert.equal(await page.evaluate(() => zurvoTrace.length), before, 'nothing runs hidden');
       assert.equal(await gameState(page), 'busy');
       assert.deepEqual(await s.board(), StartBoard, 'no move made while hidden');
