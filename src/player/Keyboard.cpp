@@ -7,6 +7,7 @@
 #include "app/TForm1.h"
 #include "platform/VirtualKeys.h"
 #include "player/Commands.h"
+#include "player/Move.h"
 
 namespace zurvo {
 
@@ -52,6 +53,7 @@ std::optional<char> letterOfChar(unsigned char ch) {
 void TForm1::keyDown(int key) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   if (key == keys::Escape && s.MoveStage == 0) {
     player::endProgram(*this);
     return;
@@ -67,6 +69,7 @@ void TForm1::keyDown(int key) {
 void TForm1::keyPress(unsigned char ch) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   s.LetterChosen = false;
   switch (ch) {
     case keys::CtrlN: player::newGameCommand(*this); return;

@@ -509,6 +509,9 @@ TEST(WordListGenerator, RegeneratesTheShippedFileByteForByte) {
   const std::string sources = fromEnv != nullptr && *fromEnv != '\0'
                                   ? std::string(fromEnv)
                                   : std::string(ZURVO_DATA_DIR) + "/../../shared/wordsrc";
+#ifdef _WIN32
+  GTEST_SKIP() << "the generator is a node program of the build machine";
+#else
   if (!std::filesystem::exists(tools + "/node_modules/az/package.json"))
     GTEST_SKIP() << "the generator's packages are not installed (npm ci in tools/wordlist)";
   if (!std::filesystem::exists(sources + "/russian_nouns.txt"))
@@ -531,6 +534,7 @@ TEST(WordListGenerator, RegeneratesTheShippedFileByteForByte) {
   EXPECT_TRUE(made == readBytes())
       << "data/ZURVOD.TXT is not what the generator makes: " << made.size() << " bytes made, "
       << readBytes().size() << " shipped; run node make-wordlist.js in tools/wordlist";
+#endif
 }
 
 // blocked-roots.txt: "ROOT" blocks every word that contains it, "^ROOT" every word
@@ -682,6 +686,7 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"АРАПЧОНОК", true},
       {"ЛЯШКА", true},
       {"ПЕДЕРАСТИЯ", true},
+      {"БАСУРМАНКА", true},
       {"АРАПНИК", false},
       {"КАРАПУЗ", false},
       {"БЛЯШКА", false},

@@ -296,6 +296,16 @@ async function scriptedStep(page, by) {
            computer: await s.text(363, 44, 2), picture: await picture(page, 'game') };
 }
 
+// Where the touch pad is the game's view, its button that shows the picture instead.
+async function showPicture(page) {
+  if (!await page.evaluate(() => document.body.dataset.pad === 'only' &&
+                           document.body.dataset.show !== 'picture')) return;
+  await page.waitForFunction(() => document.body.dataset.whole !== undefined, { polling: 20 });
+  await page.click('#to-picture');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('screen'))
+    .visibility === 'visible', { polling: 20 });
+}
+
 // Whether the page can be scrolled or is wider or taller than the window.
 function scrolls(page) {
   return page.evaluate(() => {
@@ -739,6 +749,8 @@ const tests = {
     await withGame(scripted(), async (page) => {
       assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true,
                    'a touch screen');
+      // On this phone the pad is the game's view: the picture is a tap away.
+      await showPicture(page);
       const byTap = await scriptedStep(page, 'tap');
       assert.deepEqual(byTap.board, byMouse.board);
       assert.deepEqual([byTap.player, byTap.computer], [byMouse.player, byMouse.computer]);
@@ -778,6 +790,7 @@ const tests = {
                                    v.deviceScaleFactor &&
                                    document.body.dataset.view === `${v.width}x${v.height}`,
                                    { polling: 20, timeout: 30000 }, viewport);
+        await showPicture(page);
         const box = await canvasBox(page);
         const ratio = viewport.deviceScaleFactor;
         if (factor !== null) assert.equal(box.factor, factor, what);
