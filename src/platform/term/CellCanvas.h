@@ -1,0 +1,62 @@
+// The game's picture as a terminal's character grid: 40 × 25 cells, one per 11 × 22 pixels.
+// A pixel place that falls between cells goes to the nearest place the grid has for it: a
+// text's corner to the nearest cell corner; a line's ends and course to the nearest cell middle
+// or cell edge (a tie goes to the middle). A line through cell middles becomes box-drawing
+// characters; a horizontal line along a cell edge is the underline of the cells above it. A
+// rectangle clears the cells whose middles it covers. A cell is filled whole, so text rows
+// touch (the picture's one-pixel row under each text line has no cell of its own).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace zurvo::term {
+
+inline constexpr int Columns = ClientWidth / CharWidth;
+inline constexpr int Rows = ClientHeight / LineHeight;
+
+struct Cell {
+  char32_t ch = ' ';
+  Color fg = colors::White, bg = colors::Navy;
+  std::uint8_t arms = 0;  // the lines through the cell: Up, Down, Left, Right
+  bool underline = false;
+  // The character shown: the lines' box-drawing character over any text.
+  char32_t shown() const;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+enum Arm : std::uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
+
+// The colour number of `c` on a terminal with `colors` colours: the colour itself with direct
+// colour (2^24), the nearest of the 6×6×6 cube and the grey ramp of 256 colours, or the nearest
+// of the eight basic colours (components 0 or 128).
+int colorNumber(Color c, int colors);
+
+// Every drawing call of Canvas; present() and keepInput() are left to the front end, which
+// asks takeChanged() what to send to the terminal.
+class CellCanvas : public Canvas {
+ public:
+  void setFontColor(Color c) override { font_ = c; }
+  void setBrushColor(Color c) override { brush_ = c; }
+  void setPenColor(Color c) override { pen_ = c; }
+  void textOut(int x, int y, std::string_view cp1251) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  void rectangle(int x1, int y1, int x2, int y2) override;
+
+  const Cell& at(int row, int col) const { return cells_[row * Columns + col]; }
+  // The cells changed since the last call (row * Columns + col), now taken as shown.
+  std::vector<int> takeChanged();
+  // The terminal lost what it showed: every cell counts as changed.
+  void invalidate() { changed_.fill(true); }
+
+ private:
+  void set(int row, int col, const Cell& c);
+  std::array<Cell, Columns * Rows> cells_{};
+  std::array<bool, Columns * Rows> changed_{};
+  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
+};
+
+}  // namespace zurvo::term
