@@ -25,7 +25,8 @@ int snapY(int y) { return snap(y, LineHeight, LineHeight / 2 - 1); }
 // The arms of cell k that a line from lattice place a to b (a <= b) covers: the half before
 // the cell's middle and the half after it.
 std::uint8_t armsOf(int k, int a, int b, Arm before, Arm after) {
-  return (a <= 2 * k && b >= 2 * k + 1 ? before : 0) | (a <= 2 * k + 1 && b >= 2 * k + 2 ? after : 0);
+  return (a <= 2 * k && b >= 2 * k + 1 ? before : 0) |
+         (a <= 2 * k + 1 && b >= 2 * k + 2 ? after : 0);
 }
 
 // The nearest cell corner of a pixel place (a tie goes on).
@@ -65,7 +66,12 @@ char32_t Cell::shown() const {
 }
 
 int colorNumber(Color c, int colors) {
-  if (colors >= 1 << 24) return c.r << 16 | c.g << 8 | c.b;
+  // Direct colour numbers below 8 go out as the palette's first eight colours, whatever the
+  // terminal's theme makes of them: black is sent as (1, 0, 0) instead.
+  if (colors >= 1 << 24) {
+    const int rgb = c.r << 16 | c.g << 8 | c.b;
+    return rgb < 8 ? 1 << 16 : rgb;
+  }
   if (colors >= 256) return paletteColor(c);
   return basicColor(c);
 }

@@ -31,8 +31,8 @@ struct Cell {
 enum Arm : std::uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
 
 // The colour number of `c` on a terminal with `colors` colours: the colour itself with direct
-// colour (2^24), the nearest of the 6×6×6 cube and the grey ramp of 256 colours, or the nearest
-// of the eight basic colours (components 0 or 128).
+// colour (2^24; but black is (1, 0, 0), see colorNumber), the nearest of the 6×6×6 cube and the
+// grey ramp of 256 colours, or the nearest of the eight basic colours (components 0 or 128).
 int colorNumber(Color c, int colors);
 
 // Every drawing call of Canvas; present() and keepInput() are left to the front end, which

@@ -37,7 +37,18 @@ void restoreTerminal() {
   if (!isendwin()) endwin();
 }
 
-constexpr mmask_t Presses = BUTTON1_PRESSED | BUTTON2_PRESSED | BUTTON3_PRESSED;
+// The presses in a report of any button: a press, or a click (a press and its release that
+// came together), a double or a triple click.
+int pressesIn(mmask_t state) {
+  const auto any = [state](int event) {
+    return (state & (NCURSES_MOUSE_MASK(1, event) | NCURSES_MOUSE_MASK(2, event) |
+                     NCURSES_MOUSE_MASK(3, event))) != 0;
+  };
+  return any(NCURSES_BUTTON_PRESSED | NCURSES_BUTTON_CLICKED) + 2 * any(NCURSES_DOUBLE_CLICKED) +
+         3 * any(NCURSES_TRIPLE_CLICKED);
+}
+// Every report is asked for (releases, the wheel) and all but presses ignored: after a report it
+// was not asked for, ncurses waits for the next input, even in nodelay mode.
 // Apart from the next, so that bells in a row are heard one by one.
 constexpr auto BellSpacing = std::chrono::milliseconds(150);
 
@@ -47,22 +58,29 @@ std::vector<Event> keyEvents(bool isKey, int code, const char* name) {
   const auto down = [](int vk) { return std::vector<Event>{{Event::KeyDown, vk}}; };
   if (isKey) {
     switch (code) {
-      case KEY_LEFT: case KEY_SLEFT: return down(keys::Left);
-      case KEY_RIGHT: case KEY_SRIGHT: return down(keys::Right);
-      case KEY_UP: case KEY_SR: return down(keys::Up);
-      case KEY_DOWN: case KEY_SF: return down(keys::Down);
+      case KEY_LEFT:
+      case KEY_SLEFT: return down(keys::Left);
+      case KEY_RIGHT:
+      case KEY_SRIGHT: return down(keys::Right);
+      case KEY_UP:
+      case KEY_SR: return down(keys::Up);
+      case KEY_DOWN:
+      case KEY_SF: return down(keys::Down);
       case KEY_ENTER: return down(keys::Enter);
       default: break;
     }
     // Arrows with Ctrl or Alt come as keys that the terminal's description names.
     const std::string_view n = name != nullptr ? name : "";
-    for (auto [prefix, vk] : {std::pair{"kLFT", keys::Left}, {"kRIT", keys::Right},
-                              {"kUP", keys::Up}, {"kDN", keys::Down}})
+    for (auto [prefix, vk] : {std::pair{"kLFT", keys::Left},
+                              {"kRIT", keys::Right},
+                              {"kUP", keys::Up},
+                              {"kDN", keys::Down}})
       if (n.starts_with(prefix)) return down(vk);
     return {};
   }
   switch (code) {
-    case '\r': case '\n': return down(keys::Enter);
+    case '\r':
+    case '\n': return down(keys::Enter);
     case 27: return down(keys::Escape);
     case ' ': return down(keys::Space);
     case 3: return {{Event::Close}};
@@ -106,7 +124,7 @@ Terminal::Terminal() {
   set_escdelay(25);
   define_key("\033OM", KEY_ENTER);  // the keypad's Enter
   if (has_colors()) start_color();
-  mousemask(Presses, nullptr);
+  mousemask(ALL_MOUSE_EVENTS, nullptr);
   mouseinterval(0);
 }
 
@@ -118,7 +136,7 @@ void Terminal::show(CellCanvas& canvas) {
   ringDueBells();
   while (tooSmall() && !closing_) {
     erase();
-    mvprintw(0, 0, "Zurvo needs a terminal of %d x %d characters; this one is %d x %d.", Columns,
+    mvprintw(0, 0, "Zurvo needs a terminal\nof %d x %d characters;\nthis one is %d x %d.", Columns,
              Rows, COLS, LINES);
     refresh();
     canvas.invalidate();
@@ -178,7 +196,8 @@ std::vector<Event> Terminal::takeInput() {
   for (int got; (got = wget_wch(stdscr, &ch)) != ERR;) {
     if (got == KEY_CODE_YES && ch == KEY_MOUSE) {
       MEVENT m;
-      if (getmouse(&m) == OK && (m.bstate & Presses) != 0 && m.x < Columns && m.y < Rows)
+      if (getmouse(&m) != OK || m.x >= Columns || m.y >= Rows) continue;
+      for (int n = pressesIn(m.bstate); n > 0; --n)
         out.push_back({Event::MouseDown, 0, m.x * CharWidth + CharWidth / 2,
                        m.y * LineHeight + LineHeight / 2 - 1});
       continue;

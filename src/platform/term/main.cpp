@@ -13,18 +13,44 @@ using namespace zurvo::term;
 
 namespace {
 double nowMs() {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double, std::milli>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
-struct LocalClock : Clock { std::string timeOfDay() override { return localTimeOfDay(); } };
-struct Lc : Lifecycle { bool e = false, closing = false; void endProgram() override { e = true; } bool ending() const override { return e; } };
-struct TB : Beeper { Terminal* t; void beep() override { t->beep(); } };
+struct LocalClock : Clock {
+  std::string timeOfDay() override { return localTimeOfDay(); }
+};
+struct Lc : Lifecycle {
+  bool e = false, closing = false;
+  void endProgram() override { e = true; }
+  bool ending() const override { return e; }
+};
+struct TB : Beeper {
+  Terminal* t;
+  void beep() override { t->beep(); }
+};
 
 struct Loop;
-struct TermCanvas : CellCanvas { Loop* loop; void present() override; void keepInput() override; };
+struct TermCanvas : CellCanvas {
+  Loop* loop;
+  void present() override;
+  void keepInput() override;
+};
 struct Loop {
-  Terminal& term; TermCanvas& canvas; Lc& lc; TForm1* form = nullptr; BusyInput<Event> input;
+  Terminal& term;
+  TermCanvas& canvas;
+  Lc& lc;
+  TForm1* form = nullptr;
+  BusyInput<Event> input;
   Pacer* pacer = nullptr;
-  void take(int ms) { for (auto& e : term.wait(ms, canvas)) { if (e.kind == Event::Close) lc.e = lc.closing = true; else input.arrived(e); } }
+  void take(int ms) {
+    for (auto& e : term.wait(ms, canvas)) {
+      if (e.kind == Event::Close)
+        lc.e = lc.closing = true;
+      else
+        input.arrived(e);
+    }
+  }
   void dispatch(const Event& e) {
     input.handlerStarts();
     switch (e.kind) {
@@ -43,15 +69,28 @@ struct Loop {
     input.handlerReturned([&] { take(0); }, [&] { return lc.e; });
     term.show(canvas);
     while (!lc.e) {
-      if (auto k = input.nextKept()) { dispatch(*k); continue; }
-      for (auto& e : term.wait(-1, canvas)) { dispatch(e); if (lc.e) break; }
+      if (auto k = input.nextKept()) {
+        dispatch(*k);
+        continue;
+      }
+      for (auto& e : term.wait(-1, canvas)) {
+        dispatch(e);
+        if (lc.e) break;
+      }
     }
     if (lc.closing) form->FormClose();
   }
 };
-void TermCanvas::present() { loop->input.busy(); loop->term.show(*this); loop->take(0); loop->pacer->step(PresentStepMs); }
-void TermCanvas::keepInput() { loop->input.keepInput([this] { loop->take(0); }); }
+void TermCanvas::present() {
+  loop->input.busy();
+  loop->term.show(*this);
+  loop->take(0);
+  loop->pacer->step(PresentStepMs);
 }
+void TermCanvas::keepInput() {
+  loop->input.keepInput([this] { loop->take(0); });
+}
+}  // namespace
 
 int main() {
   Terminal term;
@@ -59,12 +98,16 @@ int main() {
   Lc lc;
   Loop loop{term, canvas, lc, nullptr, {}, nullptr};
   canvas.loop = &loop;
-  Pacer pacer(nowMs, [&](double ms) { loop.input.busy(); loop.take(static_cast<int>(ms)); });
+  Pacer pacer(nowMs, [&](double ms) {
+    loop.input.busy();
+    loop.take(static_cast<int>(ms));
+  });
   loop.pacer = &pacer;
   LocalClock lclock;
   PacedClock clock(lclock, pacer);
   ClockSeededRandom random;
-  TB beeper; beeper.t = &term;
+  TB beeper;
+  beeper.t = &term;
   TForm1 form(Platform{canvas, clock, random, beeper, lc});
   loop.form = &form;
   form.FormCreate();
