@@ -59,7 +59,8 @@ Text wholeTurn(const Position& p, TextFile& list, Text* path) {
   const auto isPlayed = [&](const Text& w) {
     return std::find(p.played.begin(), p.played.end(), w) != p.played.end();
   };
-  const TurnSearch search = searchTurn(p.board, MaxSearchLength, list, isPlayed, random, &watcher);
+  const TurnSearch search =
+      searchTurn(p.board, LongestComputerWord, list, isPlayed, random, &watcher);
   if (search.Pass.ChosenCount == 0) return {};
   if (path) *path = search.Pass.ComputerPath;
   return search.Pass.ComputerWord;

@@ -66,7 +66,8 @@ Turn wholeTurn(const BoardGrid& board, TextFile& list, const std::vector<Text>& 
     return std::find(played.begin(), played.end(), w) != played.end();
   };
   ReadCounter counter(turn.reads);
-  const TurnSearch search = searchTurn(board, MaxSearchLength, list, isPlayed, random, &counter);
+  const TurnSearch search =
+      searchTurn(board, LongestComputerWord, list, isPlayed, random, &counter);
   if (search.Pass.ChosenCount > 0) {
     turn.word = search.Pass.ComputerWord;
     turn.path = search.Pass.ComputerPath;

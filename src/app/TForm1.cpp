@@ -50,7 +50,7 @@ void TForm1::FormCreate() {
     canvas().setBrushColor(colors::Navy);
     State.BoardRowOffset = layout::BoardRowOffset;
     State.BoardColOffset = layout::BoardColOffset;
-    State.Level = "5";
+    State.Level = TopLevel;
     zur39();
   });
 }

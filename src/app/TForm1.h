@@ -50,24 +50,25 @@ class TForm1 {
   void zur41();   // pause calibration, ending with the welcome message
   void zur42();   // key legend, alphabet, message panel frame
   void zur000();  // display of the computer's move
-  // Stores the three lines of the message and draws them at (33, 440), (33, 462), (33, 484)
-  // in the colours set at the moment.
+  // Stores the three lines of the message and draws them in the message panel, in the colours
+  // set at the moment.
   void showMessage(const msg::Message& m);
   // Stores the three lines of the message for the next drawing of the screen.
   void setMessage(const msg::Message& m);
   // The welcome message, or, when the new game found the word list missing or wrong, the
   // message that says what is wrong.
   msg::Message welcomeMessage();
-  // Shows welcomeMessage().
+  // Shows welcomeMessage() in the message panel.
   void showWelcome();
   // Draws the three stored message lines with the colours set at the moment.
   void drawMessageLines();
-  // Draws "*" at (0, 0) Trunc(PauseUnit / divisor) + 1 times.
+  // Keeps the screen in view for the calibrated pause unit divided by `divisor` (the larger the
+  // divisor, the shorter the pause), drawing the pause's stars one by one, at least one; the
+  // end of the program cuts it short.
   void pause(double divisor);
-  // One star of a pause at (0, 0), presented at once.
+  // One star of a pause in the window's corner, presented at once.
   void drawStar();
-  // 26 blanks on black at (29, 396), clearing the progress line of the computer's search;
-  // the brush is navy again afterwards.
+  // Blanks out the progress line of the computer's search; the brush is navy again afterwards.
   void clearProgressLine();
 
   // --- Player's turn (player/) ---
@@ -88,7 +89,7 @@ class TForm1 {
   void zur13();
   void zur23();
   // Shape operations: draw picture number Search.ShapeNumber into Search.ShapeRows, or answer
-  // -1 / -2.
+  // PicturesUsedUp / ShapesUsedUp.
   void zur01();
   void zur02();
   void zur11();

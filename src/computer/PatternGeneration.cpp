@@ -17,9 +17,8 @@ namespace zurvo {
 
 namespace {
 
-struct Step {
-  int dr = 0, dc = 0;
-};
+// Steps in a picture's own directions; onBoard turns them into steps on the board.
+using Step = CellStep;
 constexpr Step Left{0, -1}, Right{0, 1}, Up{-1, 0}, Down{1, 0};
 
 enum class SymbolKind { None, Start, Path, End };
@@ -56,7 +55,7 @@ Symbol symbolOf(unsigned char b) {
 
 // The picture byte at (row, col) of ShapeRows; a blank outside the drawn rows.
 unsigned char pictureAt(const SearchLists& l, int row, int col) {
-  if (row < 1 || row > 7 || col < 1) return ' ';
+  if (row < 1 || row > ShapeRowCount || col < 1) return ' ';
   const Text& line = l.ShapeRows[row];
   if (col > static_cast<int>(line.size())) return ' ';
   return static_cast<unsigned char>(line[static_cast<std::size_t>(col - 1)]);
@@ -137,11 +136,11 @@ void walk(SearchLists& l, const BoardGrid& board, bool transposed, int startRow,
   }
 }
 
-// The start symbol of the picture in ShapeRows: the last one found scanning rows 1..7, each
+// The start symbol of the picture in ShapeRows: the last one found scanning its rows, each
 // from its first column. Returns false when the picture has none.
 bool findStart(const SearchLists& l, int& startRow, int& startCol) {
   bool found = false;
-  for (int row = 1; row <= 7; ++row) {
+  for (int row = 1; row <= ShapeRowCount; ++row) {
     const int width = static_cast<int>(l.ShapeRows[row].size());
     for (int col = 1; col <= width; ++col) {
       if (symbolOf(pictureAt(l, row, col)).kind == SymbolKind::Start) {
@@ -177,23 +176,22 @@ void generateFromShapes(SearchLists& l, const BoardGrid& board, std::span<const 
     l.ShapeNumber = 1;
     while (set < sets.size()) {
       drawShape(l, sets[set]);
-      if (l.ShapeNumber == -1) {  // this set's pictures are used up
+      if (l.ShapeNumber == PicturesUsedUp) {
         ++set;
         l.ShapeNumber = 1;
         continue;
       }
-      if (l.ShapeNumber == -2) break;  // all shapes of the length are used up
+      if (l.ShapeNumber == ShapesUsedUp) break;
       walkPicture(l, board, transposed);
       ++l.ShapeNumber;
     }
   }
 }
 
-// Two letters: the trial cell with the cell above, below, left and right of it, untested.
+// Two letters: the trial cell with each of its neighbours, untested.
 void generateTwo(SearchLists& l, const BoardGrid& board) {
-  constexpr std::array<Step, 4> neighbours{Up, Down, Left, Right};
   int k = 0;
-  for (const Step n : neighbours) {
+  for (const CellStep n : NeighbourSteps) {
     ++k;
     const int row = l.NewRow + n.dr;
     const int col = l.NewColumn + n.dc;

@@ -26,20 +26,10 @@ namespace {
 constexpr char TrialMark = '-';
 constexpr char DeletionLetter = 'd';
 
-// What differs between the four members of a step family.
-struct LengthRules {
-  int length;
-  int lastLine;  // the scan stops after reading this line (the word list's line contract)
-};
+// The four members of a step family differ in the word length, and with it in the deletion
+// marker, the cleaning and the last line that the scan reads (computerLastLine).
 
-constexpr LengthRules Two{2, TwoLetterLastLine};
-constexpr LengthRules Three{3, ThreeLetterLastLine};
-constexpr LengthRules Four{4, FourLetterLastLine};
-constexpr LengthRules Five{5, FiveLetterLastLine};
-
-Text deletionMarker(const LengthRules& r) {
-  return Text(static_cast<std::size_t>(r.length), DeletionLetter);
-}
+Text deletionMarker(int length) { return Text(static_cast<std::size_t>(length), DeletionLetter); }
 
 // The slots that cleaning and compaction walk: the generator's patterns and their reversals.
 int reversedEnd(const SearchLists& l) {
@@ -68,7 +58,7 @@ void reverse(SearchLists& l) {
 // Three letters: later duplicates of a pattern are marked (the first path with those letters
 // stays), and so is every pattern that does not have three characters.
 void cleanThree(SearchLists& l) {
-  const Text marker = deletionMarker(Three);
+  const Text marker = deletionMarker(3);
   const int end = reversedEnd(l);
   for (int i = 1; i <= end; ++i) {
     for (int j = i + 1; j <= end; ++j)
@@ -79,15 +69,15 @@ void cleanThree(SearchLists& l) {
 
 // Two, four and five letters: a pattern is marked when its path crosses an empty cell, leaves
 // the field, misses the trial cell or passes it twice, or when its length is wrong.
-void cleanByCells(SearchLists& l, const LengthRules& r) {
-  const Text marker = deletionMarker(r);
+void cleanByCells(SearchLists& l, int length) {
+  const Text marker = deletionMarker(length);
   const int end = reversedEnd(l);
   for (int i = 1; i <= end; ++i) {
     Text& pattern = l.PatternList[i];
     if (pattern == marker) continue;
     const auto trialMarks = std::count(pattern.begin(), pattern.end(), TrialMark);
     const bool unfit = pattern.find(EmptyCell) != Text::npos ||
-                       static_cast<int>(pattern.size()) != r.length ||
+                       static_cast<int>(pattern.size()) != length ||
                        pattern.find(EdgeCell) != Text::npos || trialMarks != 1;
     if (unfit) pattern = marker;
   }
@@ -95,8 +85,8 @@ void cleanByCells(SearchLists& l, const LengthRules& r) {
 
 // --- Compaction ---
 
-void compact(SearchLists& l, const LengthRules& r) {
-  const Text marker = deletionMarker(r);
+void compact(SearchLists& l, int length) {
+  const Text marker = deletionMarker(length);
   const int end = reversedEnd(l);
   for (int i = 1; i <= PatternCapacity; ++i) {
     l.PatternScratch[i] = l.PatternList[i];
@@ -106,8 +96,8 @@ void compact(SearchLists& l, const LengthRules& r) {
   for (int i = 1; i <= end; ++i) {
     const Text& pattern = l.PatternScratch[i];
     const Text& path = l.PathScratch[i];
-    if (pattern == marker || static_cast<int>(pattern.size()) != r.length ||
-        static_cast<int>(path.size()) != 2 * r.length)
+    if (pattern == marker || static_cast<int>(pattern.size()) != length ||
+        static_cast<int>(path.size()) != 2 * length)
       continue;
     ++kept;
     l.PatternList[kept] = pattern;
@@ -251,12 +241,13 @@ class CompiledPatterns {
   std::vector<int> found_;
 };
 
-// Scans the word list from its first line for the words of `r.length` letters that fit the
-// surviving patterns; every (pattern, word) fit is a candidate, up to the 100 slots. Returns
-// the number of lines read.
-int match(SearchLists& l, const LengthRules& r, TextFile& file) {
+// Scans the word list from its first line up to the last line read for `length` letters, for
+// the words of that length that fit the surviving patterns; every (pattern, word) fit is a
+// candidate, up to the candidate slots. Returns the number of lines read.
+int match(SearchLists& l, int length, TextFile& file) {
   l.CandidateCount = 0;
-  CompiledPatterns patterns(l, r.length);
+  const int lastLine = computerLastLine(length);
+  CompiledPatterns patterns(l, length);
   file.reset();
   int lines = 0;
   Text line;
@@ -264,7 +255,7 @@ int match(SearchLists& l, const LengthRules& r, TextFile& file) {
     file.readLine(line);
     // Only a word can fit: '-' takes any byte, and a line of other bytes would put them on
     // the board.
-    if (static_cast<int>(line.size()) == r.length && !patterns.empty() &&
+    if (static_cast<int>(line.size()) == length && !patterns.empty() &&
         l.CandidateCount < MaxCandidates && isWord(line)) {
       patterns.forEachFit(line, [&](int i) {
         if (l.CandidateCount >= MaxCandidates) return;
@@ -273,21 +264,16 @@ int match(SearchLists& l, const LengthRules& r, TextFile& file) {
         l.CandidatePaths[l.CandidateCount] = l.PathList[i];
       });
     }
-    if (++lines >= r.lastLine) break;
+    if (++lines >= lastLine) break;
   }
   return lines;
 }
 
-// The rules of each length: its line limit and its cleaning.
-const LengthRules* rulesOf(int length) {
-  switch (length) {
-    case 2: return &Two;
-    case 3: return &Three;
-    case 4: return &Four;
-    case 5: return &Five;
-    default: return nullptr;
-  }
-}
+// The lengths the computer plays: those the word list has a last line for.
+constexpr bool searchedLength(int length) { return computerLastLine(length) > 0; }
+static_assert(!searchedLength(ShortestWord - 1) && searchedLength(ShortestWord) &&
+                  searchedLength(LongestComputerWord) && !searchedLength(LongestComputerWord + 1),
+              "the word list gives a last line for every length the computer looks for");
 
 }  // namespace
 
@@ -295,15 +281,15 @@ void reverseRecords(SearchLists& l) { reverse(l); }
 
 void cleanRecords(SearchLists& l, int length) {
   if (length == 3) return cleanThree(l);
-  if (const LengthRules* r = rulesOf(length)) cleanByCells(l, *r);
+  if (searchedLength(length)) cleanByCells(l, length);
 }
 
 void compactRecords(SearchLists& l, int length) {
-  if (const LengthRules* r = rulesOf(length)) compact(l, *r);
+  if (searchedLength(length)) compact(l, length);
 }
 
 int matchRecords(SearchLists& l, int length, TextFile& wordList) {
-  if (const LengthRules* r = rulesOf(length)) return match(l, *r, wordList);
+  if (searchedLength(length)) return match(l, length, wordList);
   l.CandidateCount = 0;
   return 0;
 }

@@ -13,7 +13,7 @@ void startTrialCell(SearchLists& l, int row, int col) {
 }
 
 int matchPatterns(SearchLists& l, int length, TextFile& wordList) {
-  if (length < MinSearchLength || length > MaxSearchLength) {
+  if (length < ShortestWord || length > LongestComputerWord) {
     l.CandidateCount = 0;
     return 0;
   }
@@ -24,10 +24,13 @@ int matchPatterns(SearchLists& l, int length, TextFile& wordList) {
 }
 
 int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
-                    TextFile& wordList) {
+                    TextFile& wordList, SearchWatcher* watcher) {
   startTrialCell(l, row, col);
   generateRecords(l, board, length);
-  return matchPatterns(l, length, wordList);
+  if (watcher) watcher->recordsGenerated(l, row, col);
+  const int lines = matchPatterns(l, length, wordList);
+  if (watcher) watcher->candidatesFound(l, row, col);
+  return lines;
 }
 
 namespace {
@@ -62,6 +65,7 @@ PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
   SearchWatcher quiet;
   SearchWatcher& w = watcher ? *watcher : quiet;
   PassResult result;
+  // The pass starts on fresh lists: no shape picture, no records, no candidates.
   SearchLists lists;
   w.passStarts(length);
   int k = 0;
@@ -75,12 +79,8 @@ PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
         return stopped;
       }
       if (!canTakeNewLetter(board, row, col)) continue;
-      startTrialCell(lists, row, col);
-      generateRecords(lists, board, length);
-      w.recordsGenerated(lists, row, col);
-      result.LinesRead += matchPatterns(lists, length, wordList);
+      result.LinesRead += searchTrialCell(lists, board, length, row, col, wordList, &w);
       ++result.Scans;
-      w.candidatesFound(lists, row, col);
       chooseFromTrialCell(lists, played, random, result);
     }
   }
@@ -92,7 +92,7 @@ TurnSearch searchTurn(const BoardGrid& board, int firstLength, TextFile& wordLis
                       const PlayedTest& played, RandomSource& random, SearchWatcher* watcher,
                       SearchLengths lengths) {
   TurnSearch turn;
-  for (int length = firstLength; length >= MinSearchLength; --length) {
+  for (int length = firstLength; length >= ShortestWord; --length) {
     turn.Pass = searchPass(board, length, wordList, played, random, watcher);
     turn.Length = length;
     if (turn.Pass.Stopped) break;

@@ -18,20 +18,15 @@
 
 namespace zurvo {
 
-inline constexpr int MinSearchLength = 2;
-inline constexpr int MaxSearchLength = 5;
-
 // --- The steps of one trial cell ---
-
-// Empties the pictures of the path shapes, as every search pass does first.
-void clearShapeRows(SearchLists& l);
 
 // Makes (row, col) the trial cell and empties the pattern and path lists for its records.
 void startTrialCell(SearchLists& l, int row, int col);
 
 // The shape operations: each draws picture number ShapeNumber of its own set into ShapeRows,
-// or answers -1 (its pictures are used up, the next operation takes over) or -2 (the last
-// shape of the word length has been drawn).
+// or, past its last picture, sets ShapeNumber to one of these answers.
+inline constexpr int PicturesUsedUp = -1;  // the next operation of the word length takes over
+inline constexpr int ShapesUsedUp = -2;    // the last shape of the word length has been drawn
 enum class ShapeSet { Three01, Three02, Four11, Four12, Five20, Five21, Five22 };
 void drawShape(SearchLists& l, ShapeSet set);
 // The shape operations of a word length of 3..5 letters, in the order the generator runs them.
@@ -55,10 +50,13 @@ int matchRecords(SearchLists& l, int length, TextFile& wordList);
 // returns the number of word list lines read. Other lengths find nothing.
 int matchPatterns(SearchLists& l, int length, TextFile& wordList);
 
-// The whole search of the trial cell (row, col) at `length` letters; returns the number of
-// word list lines read.
+class SearchWatcher;
+
+// The whole search of the trial cell (row, col) at `length` letters, as a search pass runs it:
+// the generator, then the matching steps, telling the watcher (if any) of the records and the
+// candidates. Returns the number of word list lines read.
 int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row, int col,
-                    TextFile& wordList);
+                    TextFile& wordList, SearchWatcher* watcher = nullptr);
 
 // --- A search pass ---
 

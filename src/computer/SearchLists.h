@@ -12,6 +12,9 @@
 
 namespace zurvo {
 
+// The rows that a shape's picture may take.
+inline constexpr int ShapeRowCount = 7;
+
 struct SearchLists {
   // The trial cell.
   std::int32_t NewRow = 0, NewColumn = 0;
@@ -23,7 +26,7 @@ struct SearchLists {
   std::int32_t PatternCount = 0;
   std::int32_t GeneratedCount = 0;
   // The picture of the present path shape, and where a walk over it stands.
-  Slots<Text, 7> ShapeRows;
+  Slots<Text, ShapeRowCount> ShapeRows;
   std::int32_t ShapeNumber = 0;
   std::int32_t ShapeRow = 0, ShapeCol = 0;
   std::int32_t VerticalSign = 0, HorizontalSign = 0;

@@ -1,7 +1,7 @@
 // The path shapes of the computer's search, as small pictures in code page 866 box-drawing
 // bytes. Each shape set draws picture number ShapeNumber into ShapeRows[1..3]; past its
-// last picture it answers -1 (the next operation of the same length takes over) or, for the
-// last operation of a length, -2 (all shapes of the length are used up).
+// last picture it answers PicturesUsedUp (the next operation of the same length takes over)
+// or, for the last operation of a length, ShapesUsedUp (all shapes of the length are used up).
 //
 // Symbols (the bytes are only compared, never drawn):
 //   start, the trial cell:  ╣ B9  ╦ CB  ╩ CA  ═ CD  ╝ BC  ╗ BB  ╚ C8
@@ -19,9 +19,6 @@ namespace {
 
 // Rows 1..3 of a picture; unused rows are empty.
 using Picture = std::array<const char*, 3>;
-
-constexpr int PicturesUsedUp = -1;  // the next operation of the length takes over
-constexpr int ShapesUsedUp = -2;    // the last shape of the length has been drawn
 
 // --- Three letters ---
 constexpr Picture Three01[] = {
@@ -103,8 +100,6 @@ constexpr ShapeSet FourSets[] = {ShapeSet::Four11, ShapeSet::Four12};
 constexpr ShapeSet FiveSets[] = {ShapeSet::Five20, ShapeSet::Five21, ShapeSet::Five22};
 
 }  // namespace
-
-void clearShapeRows(SearchLists& l) { l.ShapeRows.fill(""); }
 
 void drawShape(SearchLists& l, ShapeSet set) {
   switch (set) {

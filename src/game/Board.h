@@ -13,6 +13,12 @@ namespace zurvo {
 inline constexpr int MaxTracedLetters = 10;
 inline constexpr int MaxWordsPerSide = 20;
 inline constexpr int MaxCandidates = 100;
+
+// Word lengths. Every word has at least ShortestWord letters. The computer looks for words of
+// LongestComputerWord letters first (a letter fewer at the lower level) and then for ever
+// shorter ones; the player's words are as long as the traced letters allow.
+inline constexpr int ShortestWord = 2;
+inline constexpr int LongestComputerWord = 5;
 // A trial cell can give up to 152 five-letter records, and the reversal doubles them.
 inline constexpr int PatternCapacity = 2 * 152;
 
@@ -76,12 +82,31 @@ inline bool isCapital(char c) {
 // A cell holds a letter when it is neither empty nor the edge.
 inline bool holdsLetter(char c) { return c != EmptyCell && c != EdgeCell; }
 
+// A step from a cell to another, in rows and columns.
+struct CellStep {
+  int dr = 0, dc = 0;
+};
+
+// A cell's neighbours are the four cells above, below, left and right of it, in this order;
+// diagonal cells are none. Words are traced, and the computer's paths run, only from a cell to
+// a neighbour; a new letter goes only next to a letter. Every field cell's neighbours lie on
+// the board (the edge is all round the field).
+inline constexpr std::array<CellStep, 4> NeighbourSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+// Whether (row2, col2) is a neighbour of (row1, col1).
+inline constexpr bool areNeighbours(int row1, int col1, int row2, int col2) {
+  const int dr = row2 - row1;
+  const int dc = col2 - col1;
+  return dr * dr + dc * dc == 1;
+}
+
 // A new letter, the player's or the computer's, may go into a field cell that is empty and has
-// a letter above, below, left or right of it; diagonal neighbours do not count.
+// a letter in a neighbour.
 inline bool canTakeNewLetter(const BoardGrid& board, int row, int col) {
   if (board.at(row, col) != EmptyCell) return false;
-  return holdsLetter(board.at(row - 1, col)) || holdsLetter(board.at(row + 1, col)) ||
-         holdsLetter(board.at(row, col - 1)) || holdsLetter(board.at(row, col + 1));
+  for (const CellStep n : NeighbourSteps)
+    if (holdsLetter(board.at(row + n.dr, col + n.dc))) return true;
+  return false;
 }
 
 }  // namespace zurvo

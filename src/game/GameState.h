@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "game/Board.h"
 #include "game/Slots.h"
@@ -70,7 +71,7 @@ struct GameState {
   std::int32_t DrawnIndex = 0;
 
   // --- Settings ---
-  Text Level;  // "5" or "4"
+  Text Level;  // TopLevel or LowerLevel
   bool SoundOn = false;
 
   // --- Screen ---
@@ -106,7 +107,27 @@ inline bool playedAlready(const GameState& s, const Text& word) {
   return false;
 }
 
-// The computer's first word length at a level: 5 at level "5", else 4.
-inline std::uint8_t searchLengthOf(const Text& level) { return level == "5" ? 5 : 4; }
+// The two levels, as Level holds them and the key legend shows them: the length of the words
+// the computer looks for first. Every game starts at the top level.
+inline constexpr std::string_view TopLevel = "5";
+inline constexpr std::string_view LowerLevel = "4";
+
+// The computer's first word length at a level: the longest word at the top level, else a
+// letter fewer.
+inline std::uint8_t searchLengthOf(const Text& level) {
+  return static_cast<std::uint8_t>(level == TopLevel ? LongestComputerWord
+                                                     : LongestComputerWord - 1);
+}
+
+// The level that the level switch turns `level` into.
+inline Text otherLevel(const Text& level) {
+  return Text(level == TopLevel ? LowerLevel : TopLevel);
+}
+
+// The letter picked on the on-screen alphabet, which a click on a field cell places; it stays
+// picked from move to move. 0 while none is picked (MouseLetter holds "0" then).
+inline char pickedLetterOf(const GameState& s) {
+  return !s.MouseLetter.empty() && isCapital(s.MouseLetter[0]) ? s.MouseLetter[0] : 0;
+}
 
 }  // namespace zurvo

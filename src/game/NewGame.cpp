@@ -1,5 +1,5 @@
 // A fresh game: an empty field with a random start word from lines 1000..1999 of the word
-// list in its middle row, empty word lists, a fresh move, the level back at "5".
+// list in its middle row, empty word lists, a fresh move, the level back at the top.
 #include <cmath>
 
 #include "app/TForm1.h"
@@ -41,7 +41,7 @@ void TForm1::zur39() {
   s.MouseLetter = "0";
   s.RedrawLegend = true;
   s.InputEnabled = true;
-  s.Level = "5";
+  s.Level = TopLevel;
   s.SearchLength = searchLengthOf(s.Level);
   s.TracedLetters.fill("");
   s.NewLetterTraced = false;

@@ -27,7 +27,7 @@ void newGameCommand(TForm1& form) {
 
 void toggleLevel(TForm1& form) {
   GameState& s = form.State;
-  s.Level = s.Level == "5" ? "4" : "5";
+  s.Level = otherLevel(s.Level);
   s.SearchLength = searchLengthOf(s.Level);
   redrawWithLegend(form);
 }

@@ -9,7 +9,7 @@ namespace zurvo::player {
 
 // Clears the window to navy, starts a new game, draws it with the welcome message and pauses.
 void newGameCommand(TForm1& form);
-// Switches the level between "5" and "4" (and the computer's first word length with it) and
+// Switches between the two levels (and the computer's first word length with them) and
 // redraws the screen with the legend.
 void toggleLevel(TForm1& form);
 // Switches the sound on or off and redraws the screen with the legend.

@@ -56,21 +56,18 @@ void pickLetter(TForm1& form, int textRow, int textCol) {
   form.zur18();
 }
 
-bool holdsPickedLetter(const GameState& s) {
-  return !s.MouseLetter.empty() && static_cast<unsigned char>(s.MouseLetter[0]) >= 0xC0;
-}
-
 // A click on a field cell in the placing stage: the cursor goes there, and the picked letter
 // too if the cell may take it. The picked letter stays picked for later moves.
 void placePickedLetter(TForm1& form, int row, int col) {
   GameState& s = form.State;
   s.CursorRow = row;
   s.CursorCol = col;
-  if (!holdsPickedLetter(s) || !canTakeNewLetter(s.Board, row, col)) {
+  const char letter = pickedLetterOf(s);
+  if (letter == 0 || !canTakeNewLetter(s.Board, row, col)) {
     form.zur40();
     return;
   }
-  player::placeLetter(s, row, col, s.MouseLetter[0]);
+  player::placeLetter(s, row, col, letter);
   form.showMessage(msg::mouseHint());
   form.zur40();
 }

@@ -11,12 +11,6 @@ namespace zurvo {
 
 namespace {
 
-bool areNeighbours(int r1, int c1, int r2, int c2) {
-  const int dr = r1 > r2 ? r1 - r2 : r2 - r1;
-  const int dc = c1 > c2 ? c1 - c2 : c2 - c1;
-  return dr + dc == 1;
-}
-
 // Runs the computer's turn with the player's input shut off, then starts a fresh move. (A turn
 // that fails leaves the state as it was before the event, input on: see TForm1.cpp.)
 void runComputerTurn(TForm1& form) {
@@ -43,12 +37,13 @@ void placeTypedLetter(TForm1& form) {
   form.zur40();
 }
 
-// The last traced cell confirmed a second time: a word of two or more letters through the new
-// letter goes to the computer's turn, which checks it first; a word without the new letter
-// takes the letter back. Returns true when the game has ended in the computer's turn.
+// The last traced cell confirmed a second time: a word through the new letter, of at least the
+// shortest word's length, goes to the computer's turn, which checks it first; a word without
+// the new letter takes the letter back. Returns true when the game has ended in the computer's
+// turn.
 bool finishWord(TForm1& form) {
   GameState& s = form.State;
-  if (s.TracedCount < 2) return false;
+  if (s.TracedCount < ShortestWord) return false;
   if (!s.NewLetterTraced) {
     player::erasePlacedLetter(s);
     player::resetMove(s);
@@ -63,9 +58,9 @@ bool finishWord(TForm1& form) {
 }
 
 // Confirm in the tracing stage. The first cell may be any letter of the board; every further
-// one must touch the last cell and be new to the path. A word has room for MaxTracedLetters
-// letters: a step past that is ignored like any other step that is not allowed. Returns true
-// when the game has ended.
+// one must be a neighbour of the last cell and new to the path. A word has room for
+// MaxTracedLetters letters: a step past that is ignored like any other step that is not allowed.
+// Returns true when the game has ended.
 bool traceStep(TForm1& form) {
   GameState& s = form.State;
   const int row = s.CursorRow;

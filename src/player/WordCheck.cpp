@@ -11,7 +11,8 @@ namespace zurvo {
 
 namespace {
 
-// Pause lengths: a refusal stays on view about three times as long as an acceptance.
+// The divisors of the pauses that keep the verdict in view (pause()): a refusal stays about
+// three times as long as an acceptance.
 constexpr double RefusalPause = 1.3;
 constexpr double AcceptancePause = 4;
 constexpr int RefusalBeeps = 4;

@@ -41,8 +41,7 @@ PlayerView playerView(const GameState& s) {
     v.board[static_cast<std::size_t>(r - FieldFirst)] =
         s.Board.row(r).substr(FieldFirst - 1, FieldSize);
   v.cursor = viewCell(s.CursorRow, s.CursorCol);
-  if (s.MarkedLetter.size() == 1 && isCapital(s.MarkedLetter[0]))
-    v.pickedLetter = s.MarkedLetter[0];
+  v.pickedLetter = pickedLetterOf(s);
   if (s.MoveStage == 1) {
     if (inField(s.PlacedRow, s.PlacedCol)) v.placed = viewCell(s.PlacedRow, s.PlacedCol);
     v.traced = pathView(s.TracePath);

@@ -13,7 +13,6 @@ namespace {
 
 // Runs the generator of `length` letters for (row, col) the way a search pass does.
 void generate(TForm1& form, int length, int row, int col) {
-  clearShapeRows(form.Search);
   startTrialCell(form.Search, row, col);
   generateRecords(form.Search, form.State.Board, length);
 }

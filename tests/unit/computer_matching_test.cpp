@@ -54,7 +54,6 @@ void setPatterns(SearchLists& s, const std::vector<std::pair<std::string, std::s
 // The whole search of one trial cell, with the word list of the current folder.
 void search(FakeWindow& f, int length, int row, int col) {
   f.form.State.WordListFile.bind("ZURVOD.TXT");
-  clearShapeRows(f.form.Search);
   searchTrialCell(f.form.Search, f.form.State.Board, length, row, col, f.form.State.WordListFile);
 }
 
@@ -79,7 +78,6 @@ TEST(PatternReversal, FullestFiveLetterCellFitsTheLists) {
   GameState& s = f.form.State;
   SearchLists& lists = f.form.Search;
   setField(s.Board, {"АБВГД", "ЕЖЗИК", "ЛМ.ОП", "РСТУФ", "ХЦЧШЩ"});
-  clearShapeRows(lists);
   startTrialCell(lists, 4, 4);
   f.form.zur23();
   ASSERT_EQ(lists.GeneratedCount, 152);
@@ -279,7 +277,6 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
         if (gen() % 100 < 65) s.Board.at(r, c) = letters[gen() % letters.size()];
     s.WordListFile.bind(file);
     for (const LengthSteps& l : kLengths) {
-      clearShapeRows(lists);
       for (int r = 2; r <= 6; ++r) {
         for (int c = 2; c <= 6; ++c) {
           if (!canTakeNewLetter(s.Board, r, c)) continue;

@@ -106,7 +106,6 @@ TEST(ShapeWalk, FirstWalkOfEveryShapeFollowsItsCellsInWordOrder) {
 
     startTrialCell(l, row, col);
     l.GeneratedCount = 0;
-    clearShapeRows(l);
     l.ShapeNumber = c.number;
     (f.form.*c.op)();
     ASSERT_EQ(l.ShapeNumber, c.number);

@@ -134,7 +134,7 @@ void search(const zurvo::BoardGrid& board, zurvo::TextFile& wordList, const Usag
             std::ostream& out) {
   Printer printer(usage, out);
   zurvo::SeededRandom random;
-  zurvo::searchTurn(board, zurvo::MaxSearchLength, wordList, {}, random, &printer,
+  zurvo::searchTurn(board, zurvo::LongestComputerWord, wordList, {}, random, &printer,
                     zurvo::SearchLengths::All);
 }
 
