@@ -35,7 +35,7 @@ int nearestCorner(int v, int size) { return floorDiv(2 * v + size, 2 * size); }
 // Nearest to the eight colours of components 0 and 128: each component half way on or more.
 int basicColor(Color c) { return (c.r >= 64 ? 1 : 0) | (c.g >= 64 ? 2 : 0) | (c.b >= 64 ? 4 : 0); }
 
-// The 256-colour palette: the cube's levels, and 24 greys from 8 to 238 in steps of 10.
+// The levels of the 256-colour palette's cube.
 constexpr int CubeLevels[6] = {0, 95, 135, 175, 215, 255};
 int nearestLevel(int v) {
   int best = 0;
@@ -43,18 +43,6 @@ int nearestLevel(int v) {
     if (std::abs(CubeLevels[i] - v) < std::abs(CubeLevels[best] - v)) best = i;
   return best;
 }
-int distance(Color a, int r, int g, int b) {
-  return (a.r - r) * (a.r - r) + (a.g - g) * (a.g - g) + (a.b - b) * (a.b - b);
-}
-int paletteColor(Color c) {
-  const int r = nearestLevel(c.r), g = nearestLevel(c.g), b = nearestLevel(c.b);
-  const int cube = 16 + 36 * r + 6 * g + b;
-  const int grey = std::clamp(((c.r + c.g + c.b) / 3 - 3) / 10, 0, 23), level = 8 + 10 * grey;
-  return distance(c, level, level, level) < distance(c, CubeLevels[r], CubeLevels[g], CubeLevels[b])
-             ? 232 + grey
-             : cube;
-}
-
 }  // namespace
 
 char32_t Cell::shown() const {
@@ -66,13 +54,11 @@ char32_t Cell::shown() const {
 }
 
 int colorNumber(Color c, int colors) {
-  // Direct colour numbers below 8 go out as the palette's first eight colours, whatever the
-  // terminal's theme makes of them: black is sent as (1, 0, 0) instead.
   if (colors >= 1 << 24) {
     const int rgb = c.r << 16 | c.g << 8 | c.b;
     return rgb < 8 ? 1 << 16 : rgb;
   }
-  if (colors >= 256) return paletteColor(c);
+  if (colors >= 256) return 16 + 36 * nearestLevel(c.r) + 6 * nearestLevel(c.g) + nearestLevel(c.b);
   return basicColor(c);
 }
 
@@ -85,13 +71,11 @@ void CellCanvas::set(int row, int col, const Cell& c) {
 }
 
 void CellCanvas::textOut(int x, int y, std::string_view cp1251) {
-  const int row = nearestCorner(y, LineHeight), col = nearestCorner(x, CharWidth);
-  for (std::size_t i = 0; i < cp1251.size() && col + static_cast<int>(i) < Columns; ++i) {
-    if (row < 0 || row >= Rows || col + static_cast<int>(i) < 0) continue;
-    const Cell& old = at(row, col + static_cast<int>(i));
-    set(row, col + static_cast<int>(i),
-        {cp1251ToCodePoint(static_cast<unsigned char>(cp1251[i])), font_, brush_, 0,
-         old.underline});
+  const int row = nearestCorner(y, LineHeight), first = nearestCorner(x, CharWidth);
+  if (row < 0 || row >= Rows) return;
+  for (int col = std::max(first, 0); col < Columns && col - first < int(cp1251.size()); ++col) {
+    const auto byte = static_cast<unsigned char>(cp1251[col - first]);
+    set(row, col, {cp1251ToCodePoint(byte), font_, brush_, 0, at(row, col).underline});
   }
 }
 
@@ -136,6 +120,11 @@ void CellCanvas::rectangle(int x1, int y1, int x2, int y2) {
           y < std::max(y1, y2))
         set(row, col, {' ', font_, brush_, 0, false});
     }
+}
+
+void CellCanvas::erase() {
+  cells_.fill(Cell{});
+  invalidate();
 }
 
 std::vector<int> CellCanvas::takeChanged() {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Platform.h"
+#include "platform/FrontEnd.h"
 
 namespace zurvo::term {
 
@@ -31,13 +31,15 @@ struct Cell {
 enum Arm : std::uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
 
 // The colour number of `c` on a terminal with `colors` colours: the colour itself with direct
-// colour (2^24; but black is (1, 0, 0), see colorNumber), the nearest of the 6×6×6 cube and the
-// grey ramp of 256 colours, or the nearest of the eight basic colours (components 0 or 128).
+// colour (2^24; black as (1, 0, 0), since the terminal's description sends the numbers below 8
+// as its palette's first eight, whatever a theme makes of them), the nearest of the 6×6×6 cube
+// of 256 colours (none of the game's colours has a nearer grey), or the nearest of the eight
+// basic colours (components 0 and 128).
 int colorNumber(Color c, int colors);
 
-// Every drawing call of Canvas; present() and keepInput() are left to the front end, which
-// asks takeChanged() what to send to the terminal.
-class CellCanvas : public Canvas {
+// Every call of the front end's surface but show(), which asks takeChanged() what to send to
+// the terminal.
+class CellCanvas : public Surface {
  public:
   void setFontColor(Color c) override { font_ = c; }
   void setBrushColor(Color c) override { brush_ = c; }
@@ -49,8 +51,8 @@ class CellCanvas : public Canvas {
   const Cell& at(int row, int col) const { return cells_[row * Columns + col]; }
   // The cells changed since the last call (row * Columns + col), now taken as shown.
   std::vector<int> takeChanged();
-  // The terminal lost what it showed: every cell counts as changed.
-  void invalidate() { changed_.fill(true); }
+  void invalidate() override { changed_.fill(true); }
+  void erase() override;
 
  private:
   void set(int row, int col, const Cell& c);
