@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "platform/FrontEnd.h"
 
@@ -37,8 +37,8 @@ enum Arm : std::uint8_t { Up = 1, Down = 2, Left = 4, Right = 8 };
 // basic colours (components 0 and 128).
 int colorNumber(Color c, int colors);
 
-// Every call of the front end's surface but show(), which asks takeChanged() what to send to
-// the terminal.
+// Every call of the front end's surface but show(), which sends the cells to the terminal when
+// takeChanged() says that any has changed.
 class CellCanvas : public Surface {
  public:
   void setFontColor(Color c) override { font_ = c; }
@@ -49,15 +49,15 @@ class CellCanvas : public Surface {
   void rectangle(int x1, int y1, int x2, int y2) override;
 
   const Cell& at(int row, int col) const { return cells_[row * Columns + col]; }
-  // The cells changed since the last call (row * Columns + col), now taken as shown.
-  std::vector<int> takeChanged();
-  void invalidate() override { changed_.fill(true); }
+  // Whether any cell has changed since the last call (or invalidate() was called).
+  bool takeChanged() { return std::exchange(changed_, false); }
+  void invalidate() override { changed_ = true; }
   void erase() override;
 
  private:
   void set(int row, int col, const Cell& c);
   std::array<Cell, Columns * Rows> cells_{};
-  std::array<bool, Columns * Rows> changed_{};
+  bool changed_ = true;
   Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
 };
 

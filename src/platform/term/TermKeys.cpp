@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/KeyInput.h"
+#include "platform/term/CellCanvas.h"
 
 namespace zurvo::term {
 
@@ -45,6 +46,17 @@ std::vector<WindowEvent> keyEvents(bool isKey, int code, const char* name) {
             {WindowEvent::KeyPress, code}};
   const char32_t text = static_cast<char32_t>(code);
   return keys::typedText(std::u32string_view(&text, 1));
+}
+
+std::vector<WindowEvent> mouseEvents(int col, int row, unsigned long state) {
+  int presses = 0;
+  for (int b = 1; b <= 3; ++b)
+    presses += (BUTTON_PRESS(state, b) || BUTTON_CLICK(state, b) ? 1 : 0) +
+               (BUTTON_DOUBLE_CLICK(state, b) ? 2 : 0) + (BUTTON_TRIPLE_CLICK(state, b) ? 3 : 0);
+  if (col < 0 || row < 0 || col >= Columns || row >= Rows) return {};
+  return std::vector<WindowEvent>(presses,
+                                  {WindowEvent::MouseDown, 0, col * CharWidth + CharWidth / 2,
+                                   row * LineHeight + LineHeight / 2 - 1});
 }
 
 }  // namespace zurvo::term

@@ -15,4 +15,10 @@ namespace zurvo::term {
 // keys make it a character).
 std::vector<WindowEvent> keyEvents(bool isKey, int code, const char* name);
 
+// The events of one mouse report on cell (col, row) with ncurses's button state: a press of
+// any of the first three buttons at the middle pixel of the cell, where the game's hit areas
+// expect it; as many for a click (a press and its release that came together), a double or a
+// triple click. Reports beyond the grid, releases and the wheel give none.
+std::vector<WindowEvent> mouseEvents(int col, int row, unsigned long state);
+
 }  // namespace zurvo::term

@@ -15,9 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <clocale>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -50,17 +48,6 @@ void restoreTerminal() {
   restoreTerminal();
   std::fprintf(stderr, "zurvo-term: %s%s\n", what, detail);
   std::exit(1);
-}
-
-// The presses in one mouse report of the first three buttons: a press, or a click (a press and
-// its release that came together), a double or a triple click.
-int pressesIn(mmask_t state) {
-  const auto any = [state](int event) {
-    return (state & (NCURSES_MOUSE_MASK(1, event) | NCURSES_MOUSE_MASK(2, event) |
-                     NCURSES_MOUSE_MASK(3, event))) != 0;
-  };
-  return any(NCURSES_BUTTON_PRESSED | NCURSES_BUTTON_CLICKED) + 2 * any(NCURSES_DOUBLE_CLICKED) +
-         3 * any(NCURSES_TRIPLE_CLICKED);
 }
 
 class Dropped : public EventSink {
@@ -109,9 +96,9 @@ class Terminal final : public FrontEnd, public CellCanvas {
       Dropped dropped;
       wait(dropped, FrontEnd::Forever);
     }
-    if (tooSmall()) return;
-    const std::vector<int> changed = takeChanged();
-    for (int i : changed) {
+    // Every cell goes to ncurses, which sends the terminal only what differs from its screen.
+    if (tooSmall() || !takeChanged()) return;
+    for (int i = 0; i < Columns * Rows; ++i) {
       const Cell& c = at(i / Columns, i % Columns);
       const wchar_t text[2] = {static_cast<wchar_t>(c.shown()), 0};
       int pair =
@@ -120,7 +107,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
       setcchar(&cell, text, c.underline ? A_UNDERLINE : A_NORMAL, 0, &pair);
       mvadd_wch(i / Columns, i % Columns, &cell);
     }
-    if (!changed.empty()) refresh();
+    refresh();
   }
 
   void takeEvents(EventSink& sink, double waitMs) override {
@@ -140,7 +127,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
 
   bool tooSmall() const { return LINES < Rows || COLS < Columns; }
   void clearScreen() {
-    ::erase();
+    ::clear();
     invalidate();
   }
 
@@ -149,7 +136,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
   void wait(EventSink& sink, double ms) {
     if (pendingBells_ > 0) ms = std::clamp(nextBellMs_ - nowMs(), 0.0, ms < 0 ? 1e9 : ms);
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
-    if (poll(fds, 2, ms < 0 ? -1 : static_cast<int>(std::ceil(ms))) < 0) fds[0].revents = 0;
+    if (poll(fds, 2, ms < 0 ? -1 : static_cast<int>(ms + 0.999)) < 0) fds[0].revents = 0;
     for (char sig; read(signalPipe[0], &sig, 1) == 1;) {
       if (sig != SIGWINCH) {
         closing_ = true;
@@ -169,13 +156,9 @@ class Terminal final : public FrontEnd, public CellCanvas {
   void takeInput(EventSink& sink) {
     wint_t ch;
     for (int got; (got = wget_wch(stdscr, &ch)) != ERR;) {
-      MEVENT m;
-      if (got == KEY_CODE_YES && ch == KEY_MOUSE) {
-        if (getmouse(&m) != OK || m.x >= Columns || m.y >= Rows) continue;
-        // The middle pixel of the cell, where the game's hit areas expect the click.
-        const WindowEvent press{WindowEvent::MouseDown, 0, m.x * CharWidth + CharWidth / 2,
-                                m.y * LineHeight + LineHeight / 2 - 1};
-        for (int n = pressesIn(m.bstate); n > 0; --n) sink.arrived(press);
+      if (MEVENT m; got == KEY_CODE_YES && ch == KEY_MOUSE) {
+        if (getmouse(&m) == OK)
+          for (const WindowEvent& e : mouseEvents(m.x, m.y, m.bstate)) sink.arrived(e);
         continue;
       }
       // Esc with more right behind it is Alt with a key, or a key that the terminal's
