@@ -2,8 +2,8 @@
 
 Every game runs on a tmux server of its own (`tmux -L <name>`), in a pane of a chosen size and
 TERM, in a temporary folder that holds the word list. The pane runs a small shell script that
-records the terminal's settings (`stty -g`) before and after the game and its exit status, and
-then stays, so that the terminal can be looked at after the game has ended. The screen is read
+records the terminal's settings (`stty -g`) before and after the game, its exit status and its
+stderr, and then stays, so that the terminal can be looked at after the game has ended. The screen is read
 with `capture-pane -e`, cell by cell with colours and underline. Nothing here asserts on
 durations: waits poll until a condition holds and only give up after a generous timeout.
 
@@ -178,9 +178,9 @@ def colour_on(term):
 
 RUNNER = """#!/bin/sh
 stty -g > stty.before
-"$1"
-echo $? > status
-stty -g > stty.after
+"$1" 2> stderr.txt
+echo $? > status.tmp && mv status.tmp status
+stty -g > stty.tmp && mv stty.tmp stty.after
 exec sleep 100000
 """
 
@@ -188,8 +188,10 @@ exec sleep 100000
 class Game:
     """The game in a tmux pane of `cols` × `rows` cells with TERM `term`."""
 
-    def __init__(self, term="tmux-direct", cols=80, rows=30, word_list="bundled", start=True):
+    def __init__(self, term="tmux-direct", cols=80, rows=30, word_list="bundled", start=True,
+                 env=None):
         self.term, self.cols, self.rows, self.start = term, cols, rows, start
+        self.env = env or {}
         self.word_list = Config.word_list if word_list == "bundled" else word_list
         self.folder = None
         self.server = None
@@ -201,11 +203,14 @@ class Game:
             f.write(RUNNER)
         with open(os.path.join(self.folder, "tmux.conf"), "w") as f:
             f.write(f"set -g status off\nset -g default-terminal {self.term}\n"
-                    "set -g remain-on-exit on\nset -sg escape-time 0\n")
+                    "set -g remain-on-exit on\nset -sg escape-time 0\n"
+                    # Every bell that tmux sees, one line each.
+                    f"set-hook -g alert-bell 'run-shell \"echo >> {self.folder}/bells\"'\n")
         self.server = "zurvo-" + os.path.basename(self.folder)
         self.tmux("new-session", "-d", "-x", str(self.cols), "-y", str(self.rows),
                   "-c", self.folder, "-e", "LANG=C.UTF-8", "-e", "LC_ALL=C.UTF-8",
-                  f"sh ./run.sh {Config.zurvo}", config=True)
+                  " ".join(["env"] + [f"{k}={v}" for k, v in self.env.items()]
+                           + ["sh", "./run.sh", Config.zurvo]), config=True)
         if self.start:
             self.wait_for(lambda s: s.text(3, 5, 5).strip() != "" or self.status() is not None,
                           "the start screen")
@@ -296,6 +301,18 @@ class Game:
         with open(path) as f:
             text = f.read().strip()
         return int(text) if text else None
+
+    def bells(self):
+        """How many bells tmux has seen (bells that come together are one to it)."""
+        path = os.path.join(self.folder, "bells")
+        if not os.path.exists(path):
+            return 0
+        with open(path) as f:
+            return len(f.readlines())
+
+    def stderr(self):
+        with open(os.path.join(self.folder, "stderr.txt"), errors="replace") as f:
+            return f.read()
 
     def running(self):
         return self.status() is None
