@@ -1,9 +1,9 @@
-# The commands of the README: `make run`, `make test`, `make check`, `make soak`, `make fuzz`,
-# `make package`, `make web` and `make web-run`. Each installs only the Debian packages that are
-# missing (through sudo when not root), then configures and builds: in build/, `make run` only the
-# game, `make check` the quick tier of the tests, the others everything they need (tests, the
-# sanitized random player, the fuzz targets where clang's sanitizer runtime is installed, the
-# tools); `make web` the web edition in build-web/.
+# The commands of the README: `make run`, `make run-term`, `make test`, `make check`, `make soak`,
+# `make fuzz`, `make package`, `make web` and `make web-run`. Each installs only the Debian packages
+# that are missing (through sudo when not root), then configures and builds: in build/, `make run`
+# only the game (`make run-term` its terminal edition), `make check` the quick tier of the tests,
+# the others everything they need (tests, the sanitized random player, the fuzz targets where
+# clang's sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -12,16 +12,17 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WERROR := -DZURVO_WERROR=ON
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What building and running the game needs (zlib for the icon tool, which the configuration finds).
+# What building and running the game needs (zlib for the icon tool, which the configuration finds;
+# ncursesw for the terminal edition).
 RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
-  libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
+  libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev libncurses-dev
 # What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
 CHECK_PACKAGES := libgtest-dev clang-format
 # What the whole test suite needs on top (the web edition's tests run it in Chromium, driven from
-# node).
+# node; the terminal edition's in tmux, with the terminal descriptions of ncurses-term).
 TEST_PACKAGES := $(CHECK_PACKAGES) python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  emscripten chromium
+  emscripten chromium tmux ncurses-term
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
@@ -51,7 +52,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
+.PHONY: run run-term test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
   package-deps clean web web-run web-deps
 
 deps:
@@ -85,6 +86,11 @@ build: configure
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo
 	cd $(BUILD_DIR) && ./zurvo
+
+# The terminal edition in the terminal it is started from, in the build folder like `make run`.
+run-term: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo-term
+	cd $(BUILD_DIR) && ./zurvo-term
 
 test: test-deps build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
