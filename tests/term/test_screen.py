@@ -21,12 +21,20 @@ class StartScreen(unittest.TestCase):
     def test_matches_the_reference_in_every_colour_depth(self):
         text, looks = t.reference_screen()
         # tmux-direct: the exact colours; tmux-256color: the nearest of 256 (navy is 18, (0, 0,
-        # 135)); screen: the nearest of 8.
-        for term in ("tmux-direct", "tmux-256color", "screen"):
-            with self.subTest(term=term), t.Game(term=term, word_list=self.words) as g:
+        # 135)), exact when COLORTERM says the terminal has true colour; screen: the nearest of
+        # 8, also with COLORTERM, since no description of direct colour belongs to it.
+        for term, env, shown_as in (("tmux-direct", {}, "tmux-direct"),
+                                    ("tmux-256color", {}, "tmux-256color"),
+                                    ("tmux-256color", {"COLORTERM": "truecolor"}, "tmux-direct"),
+                                    ("screen", {}, "screen"),
+                                    ("screen", {"COLORTERM": "24bit"}, "screen")):
+            with self.subTest(term=term, env=env), \
+                    t.Game(term=term, env=env, word_list=self.words) as g:
                 s = g.wait_for(welcome, "the welcome")
+                s.colour = t.colour_on(shown_as)
                 self.assertEqual(s.lines(), text)
                 self.assertEqual(t.looks(s), looks)
+                self.assertEqual(g.stderr(), "")
 
     def test_exact_colours_with_direct_colour(self):
         with t.Game(term="tmux-direct", word_list=self.words) as g:

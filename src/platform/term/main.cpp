@@ -69,9 +69,16 @@ class Terminal final : public FrontEnd, public CellCanvas {
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGWINCH}) sigaction(sig, &action, nullptr);
-    const char* term = std::getenv("TERM");
-    if (newterm(nullptr, stdout, stdin) == nullptr)
-      fail("cannot use this terminal: TERM=", term != nullptr ? term : "");
+    // A terminal that says it has true colour (COLORTERM) gets its family's description of
+    // direct colour (xterm-256color: xterm-direct), where there is one.
+    const std::string term = std::getenv("TERM") != nullptr ? std::getenv("TERM") : "";
+    const char* colorTerm = std::getenv("COLORTERM");
+    const std::string direct = term.substr(0, term.find('-')) + "-direct";
+    const bool trueColor = colorTerm != nullptr && (std::strcmp(colorTerm, "truecolor") == 0 ||
+                                                    std::strcmp(colorTerm, "24bit") == 0);
+    if ((!trueColor || newterm(direct.c_str(), stdout, stdin) == nullptr) &&
+        newterm(nullptr, stdout, stdin) == nullptr)
+      fail("cannot use this terminal: TERM=", term.c_str());
     std::atexit(restoreTerminal);
     raw(), noecho(), nonl(), curs_set(0), set_escdelay(25);
     keypad(stdscr, TRUE), nodelay(stdscr, TRUE), leaveok(stdscr, TRUE);
