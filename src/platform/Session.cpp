@@ -25,7 +25,7 @@ class FrontEndBeeper : public Beeper {
 
 }  // namespace
 
-struct Session::State : EventLoop::Handlers {
+struct Session::State final : EventLoop::Handlers {
   explicit State(FrontEnd& frontEnd)
       : frontEnd(frontEnd),
         loop(frontEnd),
