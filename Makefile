@@ -28,9 +28,9 @@ WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
-# What the benchmarks need on top: the search's benchmark, and the waits of the real program
-# under Xvfb (bench/pauses.py).
-BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool
+# What the benchmarks need on top: the search's benchmark, the waits of the real program
+# under Xvfb (bench/pauses.py) and of the terminal edition in tmux (bench/term.py).
+BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool tmux ncurses-term
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -121,9 +121,10 @@ fuzz: test-deps configure
 
 bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo zurvo-term
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
 	/usr/bin/python3 bench/pauses.py $(BUILD_DIR)-bench/zurvo
+	/usr/bin/python3 bench/term.py $(BUILD_DIR)-bench/zurvo-term
 
 # The web edition as a static site in $(WEB_DIR)/site: the glyph baker is built natively first,
 # then the game with Emscripten, on one core and at low priority (it is heavy).
