@@ -27,7 +27,9 @@ class StartScreen(unittest.TestCase):
                                     ("tmux-256color", {}, "tmux-256color"),
                                     ("tmux-256color", {"COLORTERM": "truecolor"}, "tmux-direct"),
                                     ("screen", {}, "screen"),
-                                    ("screen", {"COLORTERM": "24bit"}, "screen")):
+                                    ("screen", {"COLORTERM": "24bit"}, "screen"),
+                                    # UTF-8 also where the locale is not.
+                                    ("tmux-direct", {"LC_ALL": "C"}, "tmux-direct")):
             with self.subTest(term=term, env=env), \
                     t.Game(term=term, env=env, word_list=self.words) as g:
                 s = g.wait_for(welcome, "the welcome")
