@@ -242,7 +242,7 @@ class Game:
     # --- looking ---------------------------------------------------------------------------
 
     def screen(self):
-        s = Screen(parse_capture(self.tmux("capture-pane", "-p", "-e")))
+        s = Screen(parse_capture(self.tmux("capture-pane", "-p", "-e", "-N")))
         s.colour = colour_on(self.term)
         return s
 

@@ -83,7 +83,8 @@ class Terminal final : public FrontEnd, public CellCanvas {
     raw(), noecho(), nonl(), curs_set(0), set_escdelay(25);
     keypad(stdscr, TRUE), nodelay(stdscr, TRUE), leaveok(stdscr, TRUE);
     define_key("\033OM", KEY_ENTER);  // the keypad's Enter
-    if (has_colors()) start_color();
+    // Outside the grid the terminal keeps its own colours.
+    if (has_colors()) start_color(), use_default_colors();
     // Every report (releases, the wheel): after one it was not asked for, ncurses would wait
     // for more input even in nodelay mode. Only presses act.
     mousemask(ALL_MOUSE_EVENTS, nullptr);
