@@ -12,26 +12,21 @@ namespace zurvo::term {
 std::vector<WindowEvent> keyEvents(bool isKey, int code, const char* name) {
   const auto down = [](int vk) { return std::vector<WindowEvent>{{WindowEvent::KeyDown, vk}}; };
   if (isKey) {
-    switch (code) {
-      case KEY_LEFT:
-      case KEY_SLEFT: return down(keys::Left);
-      case KEY_RIGHT:
-      case KEY_SRIGHT: return down(keys::Right);
-      case KEY_UP:
-      case KEY_SR: return down(keys::Up);
-      case KEY_DOWN:
-      case KEY_SF: return down(keys::Down);
-      case KEY_ENTER: return down(keys::Enter);
-      default: break;
-    }
-    // Arrows with Ctrl or Alt are keys that the terminal's description names (kLFT5...).
-    const std::string_view n = name != nullptr ? name : "";
-    for (auto [prefix, vk] : {std::pair{"kLFT", keys::Left},
-                              {"kRIT", keys::Right},
-                              {"kUP", keys::Up},
-                              {"kDN", keys::Down}})
-      if (n.starts_with(prefix)) return down(vk);
-    return {};
+    // The arrows, plain and with Shift; with Ctrl or Alt they are keys that the terminal's
+    // description names (kLFT5...).
+    constexpr struct {
+      int key, shifted;
+      const char* name;
+      int vk;
+    } Arrows[] = {{KEY_LEFT, KEY_SLEFT, "kLFT", keys::Left},
+                  {KEY_RIGHT, KEY_SRIGHT, "kRIT", keys::Right},
+                  {KEY_UP, KEY_SR, "kUP", keys::Up},
+                  {KEY_DOWN, KEY_SF, "kDN", keys::Down}};
+    for (const auto& a : Arrows)
+      if (code == a.key || code == a.shifted ||
+          std::string_view(name ? name : "").starts_with(a.name))
+        return down(a.vk);
+    return code == KEY_ENTER ? down(keys::Enter) : std::vector<WindowEvent>{};
   }
   switch (code) {
     case '\r':

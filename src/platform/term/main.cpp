@@ -9,13 +9,13 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,8 +37,7 @@ int signalPipe[2] = {-1, -1};
 void onSignal(int sig) {
   const int saved = errno;
   const char byte = static_cast<char>(sig);
-  const ssize_t written = write(signalPipe[1], &byte, 1);
-  (void)written;
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
   errno = saved;
 }
 void restoreTerminal() {
@@ -65,10 +64,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
     // Installed before ncurses starts, which then leaves these signals to the program.
     if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) fail("cannot start: ", strerror(errno));
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGWINCH}) sigaction(sig, &action, nullptr);
+    for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGWINCH}) std::signal(sig, onSignal);
     // A terminal that says it has true colour (COLORTERM) gets its family's description of
     // direct colour (xterm-256color: xterm-direct), where there is one.
     const std::string term = std::getenv("TERM") != nullptr ? std::getenv("TERM") : "";
