@@ -48,6 +48,20 @@ class WaysOut(unittest.TestCase):
                 g.send_signal(sig)
                 self.assert_restored(g)
 
+    def test_the_terminal_going_away(self):
+        # The pane closed under the game: a hang-up, and a terminal that takes no more output.
+        with t.Game() as g:
+            g.wait_for_input()
+            pid = g.pid()
+            g.tmux("kill-pane")
+            def ended():
+                try:
+                    with open(f"/proc/{pid}/stat") as f:
+                        return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+                except FileNotFoundError:
+                    return True
+            t.wait_until(ended, "the game's end")
+
     def test_while_the_terminal_is_too_small(self):
         with t.Game(cols=30, rows=20, start=False) as g:
             g.wait_for(lambda s: "40 x 25" in "".join(s.lines(20)), "the size message")
