@@ -1,9 +1,11 @@
 # The commands of the README: `make run`, `make run-term`, `make test`, `make check`, `make soak`,
-# `make fuzz`, `make package`, `make web` and `make web-run`. Each installs only the Debian packages
-# that are missing (through sudo when not root), then configures and builds: in build/, `make run`
-# only the game (`make run-term` its terminal edition), `make check` the quick tier of the tests,
-# the others everything they need (tests, the sanitized random player, the fuzz targets where
-# clang's sanitizer runtime is installed, the tools); `make web` the web edition in build-web/.
+# `make fuzz`, `make package`, `make web`, `make web-run` and `make wordlist` (see
+# data/README.md). Each installs only the Debian packages that are missing (through sudo when not
+# root), then configures and builds: in build/, `make run` only the game (`make run-term` its
+# terminal edition), `make check` the quick tier of the tests, the others everything they need
+# (tests, the sanitized random player, the fuzz targets where clang's sanitizer runtime is
+# installed, the tools); `make web` the web edition in build-web/; `make wordlist` regenerates
+# data/ZURVOD.TXT.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -18,11 +20,16 @@ RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev libncurses-dev
 # What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
 CHECK_PACKAGES := libgtest-dev clang-format
+# What building the Windows edition needs on top: MinGW-w64 (the posix flavour, whose steady
+# clock is monotonic).
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix
+WINDOWS_DIR ?= build-windows
 # What the whole test suite needs on top (the web edition's tests run it in Chromium, driven from
-# node; the terminal edition's in tmux, with the terminal descriptions of ncurses-term).
+# node; the Windows edition's under Wine; the terminal edition's in tmux, with the terminal
+# descriptions of ncurses-term).
 TEST_PACKAGES := $(CHECK_PACKAGES) python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  emscripten chromium tmux ncurses-term
+  emscripten chromium $(WINDOWS_PACKAGES) wine wine64 tmux ncurses-term
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
@@ -53,7 +60,7 @@ define install_missing
 endef
 
 .PHONY: run run-term test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
-  package-deps clean web web-run web-deps
+  package-deps clean web web-run web-deps windows-deps wordlist
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -71,6 +78,9 @@ web-deps: deps
 
 bench-deps: deps
 	$(call install_missing,$(BENCH_PACKAGES))
+
+windows-deps: deps
+	$(call install_missing,$(WINDOWS_PACKAGES))
 
 package-deps: deps
 	$(call install_missing,$(PACKAGE_PACKAGES))
@@ -92,8 +102,24 @@ run-term: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo-term
 	cd $(BUILD_DIR) && ./zurvo-term
 
+# The word list's generator and its raw sources (shared/wordsrc beside the repository unless
+# WORDSRC says otherwise): `make test` installs the generator's pinned packages, and the data test
+# then regenerates data/ZURVOD.TXT and compares it byte for byte wherever the sources are at hand
+# (about five seconds).
+WORDSRC ?= $(abspath ../shared/wordsrc)
+define install_wordlist_tools
+	cd tools/wordlist && npm ci --no-audit --no-fund --loglevel=error
+endef
+
 test: test-deps build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(call install_wordlist_tools) || echo "no packages for the word list generator: its test is skipped"
+	cd $(BUILD_DIR) && ZURVO_WORDSRC=$(WORDSRC) ctest --output-on-failure -j $(JOBS)
+
+# Regenerates data/ZURVOD.TXT from the sources (`make wordlist WORDSRC=...`).
+wordlist:
+	$(call install_node)
+	$(call install_wordlist_tools)
+	cd tools/wordlist && node make-wordlist.js $(WORDSRC)
 
 # The quick tier: the test groups (CTest labels) that need no X server, browser, packaging,
 # fuzzing or random player, built and run on their own. tests/CMakeLists.txt lists their

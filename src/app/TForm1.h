@@ -15,7 +15,9 @@ namespace zurvo {
 
 class TForm1 {
  public:
-  explicit TForm1(Platform platform) : platform_(platform) {}
+  // The edition decides where the welcome sends the player for the rules.
+  explicit TForm1(Platform platform, msg::Edition edition = msg::Edition::Desktop)
+      : platform_(platform), edition_(edition) {}
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -120,9 +122,11 @@ class TForm1 {
   RandomSource& random() { return platform_.random; }
   Beeper& beeper() { return platform_.beeper; }
   Lifecycle& lifecycle() { return platform_.lifecycle; }
+  msg::Edition edition() const { return edition_; }
 
  private:
   Platform platform_;
+  msg::Edition edition_;
 };
 
 }  // namespace zurvo

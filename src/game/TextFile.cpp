@@ -1,11 +1,6 @@
 #include "game/TextFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 
 namespace zurvo {
 
@@ -31,33 +26,15 @@ void TextFile::reset() {
     openError_ = OpenError::NotBound;
     return;
   }
-  // Looked at before opening, so that a FIFO or a device is never opened for reading at all.
-  struct stat before {};
-  if (::stat(name_.c_str(), &before) != 0) {
-    openError_ = errno == EACCES ? OpenError::CannotRead : OpenError::NotFound;
-    return;
+  ReadOnlyFile::Identity now;
+  switch (file_.open(name_, now)) {
+    case ReadOnlyFile::OpenError::None: break;
+    case ReadOnlyFile::OpenError::NotFound: openError_ = OpenError::NotFound; return;
+    case ReadOnlyFile::OpenError::CannotRead: openError_ = OpenError::CannotRead; return;
+    case ReadOnlyFile::OpenError::NotRegularFile: openError_ = OpenError::NotRegularFile; return;
   }
-  if (!S_ISREG(before.st_mode)) {
-    openError_ = OpenError::NotRegularFile;
-    return;
-  }
-  // Non-blocking all the same, in case the name changed hands between the two looks.
-  const int fd = ::open(name_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    openError_ = errno == ENOENT ? OpenError::NotFound : OpenError::CannotRead;
-    return;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    openError_ = OpenError::NotRegularFile;
-    return;
-  }
-  const Identity now{st.st_dev, st.st_ino, st.st_size,
-                     static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
   if (!(now == identity_)) skips_.clear();
   identity_ = now;
-  fd_ = fd;
   openError_ = OpenError::None;
   buffer_.resize(BufferSize);
   at_ = end_ = 0;
@@ -65,17 +42,12 @@ void TextFile::reset() {
 }
 
 int TextFile::peek() {
-  if (fd_ < 0) return -1;
+  if (!file_.isOpen()) return -1;
   if (at_ == end_) {
-    bufferStart_ += static_cast<off_t>(end_);
+    bufferStart_ += static_cast<std::int64_t>(end_);
     at_ = end_ = 0;
-    for (;;) {
-      const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return -1;  // the end, or an error, which ends the file too
-      end_ = static_cast<std::size_t>(n);
-      break;
-    }
+    end_ = file_.read(buffer_.data(), buffer_.size());
+    if (end_ == 0) return -1;  // the end, or an error, which ends the file too
   }
   return static_cast<unsigned char>(buffer_[at_]);
 }
@@ -86,12 +58,12 @@ int TextFile::take() {
   return c;
 }
 
-void TextFile::seek(off_t to) {
-  if (to >= bufferStart_ && to <= bufferStart_ + static_cast<off_t>(end_)) {
+void TextFile::seek(std::int64_t to) {
+  if (to >= bufferStart_ && to <= bufferStart_ + static_cast<std::int64_t>(end_)) {
     at_ = static_cast<std::size_t>(to - bufferStart_);
     return;
   }
-  if (::lseek(fd_, to, SEEK_SET) < 0) {
+  if (!file_.seek(to)) {
     ended_ = true;
     return;
   }
@@ -100,14 +72,14 @@ void TextFile::seek(off_t to) {
 }
 
 bool TextFile::eof() {
-  if (fd_ < 0 || ended_) return true;
+  if (!file_.isOpen() || ended_) return true;
   const int c = peek();
   if (c < 0 || c == CtrlZ) ended_ = true;
   return ended_;
 }
 
 void TextFile::skipRestOfLine() {
-  const off_t from = offset();
+  const std::int64_t from = offset();
   if (const auto known = skips_.find(from); known != skips_.end()) {
     if (known->second < 0)
       ended_ = true;
@@ -132,7 +104,7 @@ void TextFile::skipRestOfLine() {
 void TextFile::readLine(std::string& line) {
   line.clear();
   cut_ = false;
-  if (fd_ < 0 || ended_) return;
+  if (!file_.isOpen() || ended_) return;
   for (;;) {
     // The bytes of the line that stand in the buffer and need no second look (no line end, no
     // Ctrl-Z, room left in the line) go over in one piece; the byte after them takes the way
@@ -169,8 +141,7 @@ void TextFile::readLine(std::string& line) {
 }
 
 void TextFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  file_.close();
   ended_ = false;
 }
 

@@ -8,12 +8,13 @@
 // so that a scan takes no longer for a very long line than for a line of KeptBytes bytes.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "platform/ReadOnlyFile.h"
 
 namespace zurvo {
 
@@ -57,7 +58,7 @@ class TextFile {
   // Closes the handle; closing a closed handle does nothing.
   void close();
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return file_.isOpen(); }
 
  private:
   // The next byte without taking it, or -1 at the end of the data.
@@ -65,27 +66,21 @@ class TextFile {
   int take();
   // Passes over the rest of a line from the current place, up to and including its line end.
   void skipRestOfLine();
-  off_t offset() const { return bufferStart_ + static_cast<off_t>(at_); }
-  void seek(off_t to);
+  std::int64_t offset() const { return bufferStart_ + static_cast<std::int64_t>(at_); }
+  void seek(std::int64_t to);
 
   std::string name_;
-  int fd_ = -1;
+  ReadOnlyFile file_;
   OpenError openError_ = OpenError::NotBound;
   bool ended_ = false;  // a Ctrl-Z or the end of the file has been reached
   bool cut_ = false;
   std::vector<char> buffer_;
   std::size_t at_ = 0, end_ = 0;
-  off_t bufferStart_ = 0;  // file offset of buffer_[0]
+  std::int64_t bufferStart_ = 0;  // file offset of buffer_[0]
   // Overlong lines of the file: where the part that is passed over starts, and where the next
   // line starts (or -1 when the file ends inside the line). Kept while the file is unchanged.
-  std::map<off_t, off_t> skips_;
-  struct Identity {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    off_t size = -1;
-    long long mtimeNs = 0;
-    friend bool operator==(const Identity&, const Identity&) = default;
-  } identity_;
+  std::map<std::int64_t, std::int64_t> skips_;
+  ReadOnlyFile::Identity identity_;
 };
 
 }  // namespace zurvo

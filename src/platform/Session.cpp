@@ -26,12 +26,12 @@ class FrontEndBeeper : public Beeper {
 }  // namespace
 
 struct Session::State final : EventLoop::Handlers {
-  explicit State(FrontEnd& frontEnd)
+  State(FrontEnd& frontEnd, msg::Edition edition)
       : frontEnd(frontEnd),
         loop(frontEnd),
         clock(localClock, loop.pacer()),
         beeper(frontEnd),
-        form(Platform{loop.canvas(), clock, random, beeper, loop.lifecycle()}) {}
+        form(Platform{loop.canvas(), clock, random, beeper, loop.lifecycle()}, edition) {}
 
   void paint() override { form.FormPaint(); }
   void keyDown(int key) override { form.FormKeyDown(key); }
@@ -50,7 +50,8 @@ struct Session::State final : EventLoop::Handlers {
   TForm1 form;
 };
 
-Session::Session(FrontEnd& frontEnd) : state_(std::make_unique<State>(frontEnd)) {}
+Session::Session(FrontEnd& frontEnd, msg::Edition edition)
+    : state_(std::make_unique<State>(frontEnd, edition)) {}
 
 Session::~Session() = default;
 

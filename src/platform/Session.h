@@ -25,14 +25,16 @@
 #include <memory>
 
 #include "platform/FrontEnd.h"
+#include "screen/Messages.h"
 
 namespace zurvo {
 
 class Session {
  public:
-  // The services on `frontEnd` and the main window on them; nothing runs yet. Throws when a
-  // service cannot be had (the system's entropy for the random source): a failed start.
-  explicit Session(FrontEnd& frontEnd);
+  // The services on `frontEnd` and the main window on them, of `edition` (where the welcome
+  // sends the player for the rules); nothing runs yet. Throws when a service cannot be had (the
+  // system's entropy for the random source): a failed start.
+  explicit Session(FrontEnd& frontEnd, msg::Edition edition = msg::Edition::Desktop);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

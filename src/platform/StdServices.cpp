@@ -9,7 +9,11 @@ namespace zurvo {
 std::string localTimeOfDay() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &now);
+#else
   localtime_r(&now, &local);
+#endif
   // Written digit by digit rather than with strftime, which in the browser is a slow JavaScript
   // routine: the calibration reads the clock hundreds of times a second.
   std::string text = "00:00:00";

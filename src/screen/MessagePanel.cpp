@@ -23,7 +23,7 @@ void TForm1::drawMessageLines() {
 }
 
 // A word list the game cannot use, or one with lines that are no word, is reported instead.
-msg::Message TForm1::welcomeMessage() { return msg::wordListProblem(wordListReport()); }
+msg::Message TForm1::welcomeMessage() { return msg::wordListProblem(wordListReport(), edition_); }
 
 void TForm1::showWelcome() { showMessage(welcomeMessage()); }
 

@@ -21,29 +21,35 @@ Text padded(const Text& text) {
   return line;
 }
 
-namespace {
-// The web build compiles the core with ZURVO_WEB_EDITION (see CMakeLists.txt).
-#ifdef ZURVO_WEB_EDITION
-constexpr Edition ThisEdition = Edition::Web;
-#else
-constexpr Edition ThisEdition = Edition::Desktop;
-#endif
-}  // namespace
-
 const Text& creditLine(Edition edition) {
   // The desktop's rules are the manual page zurvo(6) that the package installs; the web
-  // page's are its help under the picture.
+  // page's are its help under the picture; the Windows edition's are the read-me beside the
+  // program in its zip.
   static const Text desktop = " Игра в слова. man zurvo  "_w;
   static const Text web = " Правила и клавиши - ниже."_w;
-  return edition == Edition::Web ? web : desktop;
+  static const Text windows = " Игра в слова. README.TXT "_w;
+  switch (edition) {
+    case Edition::Web: return web;
+    case Edition::Windows: return windows;
+    case Edition::Desktop: break;
+  }
+  return desktop;
 }
 
-const Message& welcome() {
+const Message& welcome(Edition edition) {
   // The credit mark gives the year and the licence; the credit line says what the game is and
   // where its rules are described.
-  static const Message m = make(" Игра \"Зурво\". Если у Вас "_w, "нет слова- пробел. ©26 MIT"_w,
-                                creditLine(ThisEdition));
-  return m;
+  static const Text line1 = " Игра \"Зурво\". Если у Вас "_w;
+  static const Text line2 = "нет слова- пробел. ©26 MIT"_w;
+  static const Message desktop = make(line1, line2, creditLine(Edition::Desktop));
+  static const Message web = make(line1, line2, creditLine(Edition::Web));
+  static const Message windows = make(line1, line2, creditLine(Edition::Windows));
+  switch (edition) {
+    case Edition::Web: return web;
+    case Edition::Windows: return windows;
+    case Edition::Desktop: break;
+  }
+  return desktop;
 }
 
 const Message& wordListMissing() {
@@ -52,11 +58,11 @@ const Message& wordListMissing() {
   return m;
 }
 
-Message wordListProblem(const WordListCheck& check) {
+Message wordListProblem(const WordListCheck& check, Edition edition) {
   using Problem = WordListCheck::Problem;
   const Text exit = " Выход из игры - Esc.     "_w;
   switch (check.problem) {
-    case Problem::None: return welcome();
+    case Problem::None: return welcome(edition);
     case Problem::NotFound: return wordListMissing();
     case Problem::CannotRead:
       return make(" Словарь ZURVOD.TXT нельзя"_w, " прочитать: нет доступа.  "_w, exit);
@@ -78,7 +84,7 @@ Message wordListProblem(const WordListCheck& check) {
                   " Они пропущены.           "_w);
     }
   }
-  return welcome();
+  return welcome(edition);
 }
 
 const Message& pleaseWait() {

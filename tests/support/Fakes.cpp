@@ -1,10 +1,9 @@
 #include "Fakes.h"
 
-#include <unistd.h>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "platform/Encoding.h"
@@ -14,10 +13,18 @@ namespace zurvo::testing {
 namespace fs = std::filesystem;
 
 namespace {
+// A new folder of a random name: create_directory answers false when the name is taken, so two
+// tests never share one.
 std::string makeTempDir() {
-  std::string tmpl = (fs::temp_directory_path() / "zurvo-test-XXXXXX").string();
-  if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-  return tmpl;
+  std::random_device device;
+  const fs::path base = fs::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "zurvo-test-%08x", static_cast<unsigned>(device()));
+    std::error_code ec;
+    if (fs::create_directory(base / name, ec)) return (base / name).string();
+  }
+  throw std::runtime_error("cannot make a temporary folder");
 }
 }  // namespace
 

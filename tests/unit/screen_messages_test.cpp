@@ -71,12 +71,26 @@ TEST(MessageTexts, WelcomeCreditsGiveLicenceAndManual) {
 }
 
 // Each edition's credit line fills the line and points to its own rules: the desktop to its
-// manual page, the web to the page's help (a browser has no man).
+// manual page, the web to the page's help (a browser has no man), Windows to the read-me in its
+// zip. The welcome and a good word list's report carry the edition's line under the same first
+// two lines.
 TEST(MessageTexts, CreditLinePerEdition) {
-  EXPECT_EQ(msg::welcome().line3, msg::creditLine(msg::Edition::Desktop));
-  EXPECT_EQ(msg::creditLine(msg::Edition::Web), w(" Правила и клавиши - ниже."));
-  for (auto e : {msg::Edition::Desktop, msg::Edition::Web})
-    EXPECT_EQ(msg::creditLine(e).size(), msg::LineWidth);
+  const struct {
+    msg::Edition edition;
+    const char* line;
+  } cases[] = {{msg::Edition::Desktop, " Игра в слова. man zurvo  "},
+               {msg::Edition::Web, " Правила и клавиши - ниже."},
+               {msg::Edition::Windows, " Игра в слова. README.TXT "}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.line);
+    EXPECT_EQ(msg::creditLine(k.edition), w(k.line));
+    EXPECT_EQ(msg::creditLine(k.edition).size(), msg::LineWidth);
+    const msg::Message& m = msg::welcome(k.edition);
+    EXPECT_EQ(m.line1, msg::welcome().line1);
+    EXPECT_EQ(m.line2, msg::welcome().line2);
+    EXPECT_EQ(m.line3, w(k.line));
+    EXPECT_EQ(msg::wordListProblem(WordListCheck{}, k.edition).line3, w(k.line));
+  }
 }
 
 TEST(MessageTexts, MissingWordListNamesTheFileAndTheWayOut) {

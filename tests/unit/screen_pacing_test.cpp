@@ -185,6 +185,21 @@ TEST_F(ScreenTest, FirstPaintCalibratesThenWelcomesOnTheWholeScreen) {
   EXPECT_EQ(state().RedrawLegend, 0);
 }
 
+// The edition the front end gives the window decides the welcome's last line, and only that.
+TEST_F(ScreenTest, WelcomeEndsWithTheCreditLineOfTheWindowsEdition) {
+  RecordingCanvas c;
+  FakeClock clock;
+  FakeRandom random;
+  CountingBeeper beeper;
+  RecordingLifecycle lifecycle;
+  TForm1 form(Platform{c, clock, random, beeper, lifecycle}, msg::Edition::Windows);
+  form.FormCreate();
+  clock.script = timesWithSeconds({40, 41, 42, 43, 44});
+  form.FormPaint();
+  EXPECT_EQ(c.textAt(33, 440, 26), msg::welcome().line1);
+  EXPECT_EQ(c.textAt(33, 484, 26), msg::creditLine(msg::Edition::Windows));
+}
+
 TEST_F(ScreenTest, LaterPaintsRedrawWithoutCalibrating) {
   win.clock.script = timesWithSeconds({40, 44});
   win.form.FormPaint();

@@ -1,6 +1,8 @@
 // Reading the word list file line by line.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -128,11 +130,13 @@ TEST(TextFile, OpensOnlyARegularFileAndSaysWhyNot) {
   f.bind("ZURVOD.TXT");
   f.reset();
   EXPECT_EQ(f.openError(), TextFile::OpenError::NotFound);
+#ifndef _WIN32  // Windows has no FIFO in its file system
   ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0);
   f.reset();  // would hang here if it opened the FIFO for reading
   EXPECT_EQ(f.openError(), TextFile::OpenError::NotRegularFile);
   EXPECT_TRUE(f.eof());
   std::filesystem::remove("ZURVOD.TXT");
+#endif
   std::filesystem::create_directory("ZURVOD.TXT");
   f.reset();
   EXPECT_EQ(f.openError(), TextFile::OpenError::NotRegularFile);

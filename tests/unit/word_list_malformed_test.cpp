@@ -2,8 +2,10 @@
 // never holds anything but the capitals А..Я, blanks and its edge, and the panel says what is
 // wrong with the list in place of the welcome.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -131,8 +133,10 @@ const MalformedCase kCases[] = {
      " из букв А..Я строк: 1    "},
     {"Folder", [] { std::filesystem::create_directory("ZURVOD.TXT"); }, Problem::NotRegularFile,
      " словами, а папка или     "},
+#ifndef _WIN32  // Windows has no FIFO in its file system
     {"Fifo", [] { ASSERT_EQ(::mkfifo("ZURVOD.TXT", 0644), 0); }, Problem::NotRegularFile,
      " словами, а папка или     "},
+#endif
     {"Unreadable",
      [] {
        writeList(joined(goodLines()));
@@ -159,9 +163,11 @@ class MalformedWordList : public ::testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
   const MalformedCase& c = GetParam();
-  if (c.needsNonRoot && ::geteuid() == 0) {
-    GTEST_SKIP() << "root reads every file";
-  }
+#ifdef _WIN32
+  if (c.needsNonRoot) GTEST_SKIP() << "no POSIX permissions: a read-only file is still read";
+#else
+  if (c.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+#endif
   WordListDir dir;
   c.make();
   FakeWindow win;
@@ -192,6 +198,38 @@ TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Lists, MalformedWordList, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A line longer than the reader keeps is cut: what is kept of it is no word, even when it is
+// all capitals, and the look-up goes on behind it. A line of exactly the kept length is whole.
+TEST(CutLines, NeverMatchAWord) {
+  const std::string cutLetters(TextFile::KeptBytes + 6, '\xC6');  // ЖЖЖ...
+  const std::string whole(TextFile::KeptBytes, '\xD8');           // ШШШ...
+  auto dir = WordListDir::withBytes(w("ДОМ") + "\r\n" + cutLetters + "\r\n" + whole + "\r\n" +
+                                    w("КОТ") + "\r\n");
+  TextFile list;
+  list.bind(WordListName);
+  EXPECT_FALSE(inWordList(list, cutLetters.substr(0, TextFile::KeptBytes)));
+  EXPECT_FALSE(inWordList(list, cutLetters));
+  EXPECT_TRUE(inWordList(list, whole));
+  long lines = 0;
+  EXPECT_TRUE(inWordList(list, w("КОТ"), &lines));
+  EXPECT_EQ(lines, 4);
+}
+
+// A list saved as UTF-8 is told as such also when one of its lines is cut inside a letter.
+TEST(CutLines, LeaveAUtf8ListAUtf8List) {
+  auto lines = goodLines();
+  for (auto& line : lines) line = cp1251ToUtf8(line);
+  // A Latin letter first, so that the cut falls between the two bytes of a Cyrillic letter.
+  std::string longLine = "X";
+  while (longLine.size() < TextFile::KeptBytes + 10) longLine += "Ж";
+  lines.push_back(longLine);
+  WordListDir dir;
+  writeList(joined(lines));
+  TextFile list;
+  list.bind(WordListName);
+  EXPECT_EQ(checkWordList(list).problem, Problem::Utf8);
+}
 
 }  // namespace
 }  // namespace zurvo::testing

@@ -114,7 +114,7 @@ int main() {
   // A failed start ends the program, as on the desktop: the page offers to start again.
   std::optional<Session> session;
   try {
-    session.emplace(page);
+    session.emplace(page, msg::Edition::Web);
     TForm1& Form1 = session->form();
     // The start needs only the word list's first lines, where the start word stands: the
     // program goes on once they have arrived, and waits for the rest at its first picture,
