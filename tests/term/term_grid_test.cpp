@@ -67,6 +67,7 @@ TEST(CellCanvas, TextIsShownAsUnicodeAndCutAtTheGridsEdge) {
   Grid g;
   g.textOut(33 * CharWidth, 22, "Компик_"_w + "\xA6");  // 8 characters from column 33
   EXPECT_EQ(row(g, 1, 33, 7), U"Компик_");
+  EXPECT_EQ(g.at(2, 0).ch, U' ');  // the eighth character is not in the next row
   g.textOut(0, 24 * LineHeight, "¦"_w);
   EXPECT_EQ(g.at(24, 0).ch, U'¦');
 }
