@@ -92,7 +92,8 @@
   const again = make('button', { id: 'pad-new', type: 'button', text: 'Новая игра' });
   again.dataset.target = 'legend:0';
   const end = make('div', { id: 'pad-end' }, again);
-  const lines = make('div', { id: 'pad-lines', class: 'later' }, move, word, hint, end);
+  // The line of what to tap first: what comes and goes under it does not move it.
+  const lines = make('div', { id: 'pad-lines', class: 'later' }, hint, move, word, end);
   const tools = make('div', { id: 'pad-tools', class: 'later' }, toPicture);
   // The board, the legend and the alphabet are laid out only after the game's first picture,
   // one at a time (see zurvo-page.js).
@@ -174,7 +175,7 @@
 
   // Why the game did not take the last tap, in the words of taps.
   const Refusals = {
-    'no-letter-picked': 'Сначала выберите букву внизу.',
+    'no-letter-picked': 'Сначала выберите букву в алфавите.',
     'cell-taken': 'Клетка занята: нужна пустая клетка рядом с буквой.',
     'cell-alone': 'Рядом нет буквы: нужна клетка рядом с буквой.',
     'cell-empty': 'В этой клетке нет буквы.',
@@ -197,7 +198,7 @@
     if (!v.input) return 'Подождите…';
     if (v.stage === 'placing')
       return v.picked ? `Буква ${v.picked}: коснитесь пустой клетки рядом с буквой.`
-                      : 'Выберите букву внизу, затем пустую клетку рядом с буквой.';
+                      : 'Выберите букву, затем пустую клетку рядом с буквой.';
     if (v.traced.length === 0) return 'Касайтесь букв слова по порядку.';
     if (!v.newLetterTraced) return `Слово должно пройти через новую букву ${placedLetter(v)}.`;
     if (v.traced.length < 2) return 'Коснитесь соседней буквы.';
@@ -341,9 +342,9 @@
     const picture = body.dataset.show === 'picture';
     if (wide) {
       body.dataset.pad = 'side';
-      // Eight letters high, and the text rows over the board's five cells.
-      const fit = cellFor(Math.min((viewH - 2 * BoardGap) / 8,
-                                   (viewH - 2 * BoardGap - WideTextRows) / 5));
+      // Eight letters high, and the text rows over the board's five cells, 4 px from the
+      // window's top and bottom.
+      const fit = cellFor(Math.min((viewH - 8) / 8, (viewH - 8 - WideTextRows) / 5));
       for (let cell = fit; cell >= MinCell; --cell) {
         setCell(cell);
         const padW = pad.offsetWidth + 2 * BoardGap;

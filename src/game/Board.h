@@ -19,6 +19,7 @@ inline constexpr int MaxCandidates = 100;
 // shorter ones; the player's words are as long as the traced letters allow.
 inline constexpr int ShortestWord = 2;
 inline constexpr int LongestComputerWord = 5;
+
 // A trial cell can give up to 152 five-letter records, and the reversal doubles them.
 inline constexpr int PatternCapacity = 2 * 152;
 

@@ -19,7 +19,9 @@ const temp = mkdtempSync(join(tmpdir(), 'zurvo-phone-test-'));
 const touch = (width, height, deviceScaleFactor) => ({ width, height, deviceScaleFactor,
                                                        isMobile: true, hasTouch: true });
 const Phone = touch(360, 640, 3);
-const Sizes = [Phone, touch(390, 844, 3), touch(844, 390, 3), touch(768, 1024, 2)];
+// The four of the goals, and a small phone in landscape, where the pad stands alone.
+const Sizes = [Phone, touch(390, 844, 3), touch(844, 390, 3), touch(768, 1024, 2),
+               touch(640, 360, 2)];
 
 async function withGame(body, viewport = Phone) {
   const browse = await openBrowser({ site, routes: { '/ZURVOD.TXT': scriptedWordList(temp) } });
@@ -159,7 +161,7 @@ const tests = {
   // the next tap; the game's panel keeps its own texts.
   async refusals_explained() {
     const cases = [
-      [['1,1'], 'Сначала выберите букву внизу.'],
+      [['1,1'], 'Сначала выберите букву в алфавите.'],
       [['С', '1,1'], 'Рядом нет буквы: нужна клетка рядом с буквой.'],
       [['С', '3,1'], 'Клетка занята: нужна пустая клетка рядом с буквой.'],
       [['С', '2,2', '2,4'], 'В этой клетке нет буквы.'],
@@ -190,12 +192,12 @@ const tests = {
     });
   },
 
-  // At four sizes, in a move: every target at least 44×44 CSS px, the board at least 8 px from
+  // At five sizes, in a move: every target at least 44×44 CSS px, the board at least 8 px from
   // every other target, nothing to scroll, and the scores, the latest words of both sides, the
   // computer's last word and the word being traced as text of at least 14 px on the screen.
   // Where the picture would be too small to read the pad is the game's view and the picture a
   // tap away and back; elsewhere both show, the picture at a readable size.
-  async targets_at_four_sizes() {
+  async targets_at_each_size() {
     for (const viewport of Sizes)
       await withGame(async (page) => {
         const what = `${viewport.width}×${viewport.height}`;
@@ -228,6 +230,8 @@ const tests = {
                      computerWord: text('#pad-computer .words span'),
                      traced: text('#pad-word span:not(.label)') },
             scrolls: e.scrollHeight > innerHeight || e.scrollWidth > innerWidth,
+            hintCut: (({ scrollHeight, clientHeight }) => scrollHeight > clientHeight)(
+              document.getElementById('pad-hint')),
             picture: shown(document.getElementById('screen')) ? c.width / 440 : 0,
             padOnly: document.body.dataset.pad === 'only',
           };
@@ -236,6 +240,7 @@ const tests = {
         assert.ok(m.count >= 62, `${what}: ${m.count} targets`);
         assert.ok(m.gap >= 8, `${what}: ${m.gap} px between the board and a target`);
         assert.equal(m.scrolls, false, `${what}: no scrolling`);
+        assert.equal(m.hintCut, false, `${what}: the line of what to tap shown whole`);
         const expected = { you: '3', computer: '2', yourWord: 'СОК', computerWord: 'ША',
                            traced: 'Н' };
         for (const [k, t] of Object.entries(m.texts))
@@ -254,7 +259,9 @@ const tests = {
           return { scale: c.width / 440, bottom: c.bottom, pad: pad.height,
                    back: [back.width, back.height, back.top >= c.bottom, back.bottom <= innerHeight] };
         });
-        assert.ok(picture.scale > 0.8 && picture.bottom <= viewport.height, `${what}: the picture`);
+        // As large as the window leaves it beside the way back: in portrait its whole width.
+        const least = viewport.width > viewport.height ? 0.5 : 0.8;
+        assert.ok(picture.scale > least && picture.bottom <= viewport.height, `${what}: the picture`);
         assert.deepEqual([picture.pad, picture.back[2], picture.back[3]], [0, true, true],
                          `${what}: the picture alone, the way back under it`);
         assert.ok(picture.back[0] >= 44 && picture.back[1] >= 44, `${what}: the way back's size`);
