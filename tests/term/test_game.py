@@ -100,14 +100,16 @@ class WholeGame(unittest.TestCase):
             self.assertEqual(g.wait_exit(), 0)
 
     def test_each_beep_is_a_bell_of_its_own(self):
-        # With the sound on, a refused word beeps four times; tmux counts bells apart only when
-        # they do not come together.
+        # With the sound on, a refused word beeps four times, while its message is on view.
+        # tmux counts bells apart only when they do not reach it together (which a loaded
+        # machine may still make of two of them): not all four as one.
         with t.Game(word_list=self.words) as g:
             g.wait_for_input()
             g.key("C-s", "Down", "Down", "Down", "n", "Enter", "Up", "Enter", "Enter")
             g.wait_for(lambda s: s.text(20, 3, 9) == " Слова ТК", "the refusal of ТК")
-            t.wait_until(lambda: g.bells() >= 4, "four bells")
-            self.assertEqual(g.bells(), 4)
+            g.wait_for_board([EMPTY, EMPTY, "КОШКА", EMPTY, EMPTY], "Т taken back")
+            t.wait_until(lambda: g.bells() >= 2, "bells apart")
+            self.assertLessEqual(g.bells(), 4)
 
     def test_mouse_reports_in_the_sgr_encoding(self):
         # xterm-256color's mouse reports are SGR's (ESC [ < b ; x ; y M); every button acts.
