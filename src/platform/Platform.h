@@ -33,10 +33,10 @@ inline constexpr int LineHeight = 22;
 inline constexpr int ClientWidth = 440;
 inline constexpr int ClientHeight = 550;
 
-// The window's drawing surface. Coordinates are pixels of the client area.
-class Canvas {
+// The game's drawing calls. Coordinates are pixels of the client area.
+class Drawing {
  public:
-  virtual ~Canvas() = default;
+  virtual ~Drawing() = default;
   virtual void setFontColor(Color c) = 0;
   virtual void setBrushColor(Color c) = 0;
   virtual void setPenColor(Color c) = 0;
@@ -50,6 +50,11 @@ class Canvas {
   // The rectangle from (x1, y1) up to but not including (x2, y2), filled with the brush colour
   // and outlined in the pen colour.
   virtual void rectangle(int x1, int y1, int x2, int y2) = 0;
+};
+
+// The window's drawing surface, as the game sees it.
+class Canvas : public Drawing {
+ public:
   // Called while the game is busy (a pause, the calibration, the computer's turn): whatever
   // the drawing since the last call changed on the picture reaches the screen now, and the
   // window keeps answering the desktop. Cheap when nothing changed. Keys and clicks that
