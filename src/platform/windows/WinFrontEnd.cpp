@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
 
+#include "app/TForm1.h"
 #include "platform/VirtualKeys.h"
 
 namespace zurvo::windows {
@@ -83,14 +87,6 @@ void WindowScreen::show() {
   ::ReleaseDC(window_, dc);
 }
 
-void WindowScreen::blit(HDC dc, const RECT& r) const {
-  const int top = std::clamp(static_cast<int>(r.top) / scale_, 0, ClientHeight);
-  const int bottom =
-      std::clamp((static_cast<int>(r.bottom) + scale_ - 1) / scale_, 0, ClientHeight);
-  ::SetStretchBltMode(dc, COLORONCOLOR);
-  if (bottom > top) send(dc, raster::Rect{0, top, ClientWidth, bottom - top});
-}
-
 WinFrontEnd::WinFrontEnd(raster::GlyphSet glyphs) : screen_(std::move(glyphs)) {
   beeps_ = ::CreateSemaphoreW(nullptr, 0, 1 << 20, nullptr);
   if (beeps_ != nullptr) beeper_ = ::CreateThread(nullptr, 0, playBeeps, beeps_, 0, nullptr);
@@ -104,6 +100,17 @@ WinFrontEnd::~WinFrontEnd() {
 
 void WinFrontEnd::beep() {
   if (beeps_ != nullptr) ::ReleaseSemaphore(beeps_, 1, nullptr);
+}
+
+void WinFrontEnd::painted(TForm1& form) {
+  if (std::exchange(told_, true)) return;
+  if (const std::string problem = describe(form.wordListReport()); !problem.empty()) {
+    char folder[MAX_PATH];
+    const DWORD n = ::GetCurrentDirectoryA(sizeof folder, folder);
+    std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
+                 n > 0 && n < sizeof folder ? folder : "the current folder");
+    std::fflush(stderr);
+  }
 }
 
 bool WinFrontEnd::open(HINSTANCE instance) {
@@ -207,15 +214,11 @@ LRESULT CALLBACK WinFrontEnd::procedure(HWND window, UINT message, WPARAM w, LPA
 
 LRESULT WinFrontEnd::handle(UINT message, WPARAM w, LPARAM l) {
   switch (message) {
-    case WM_PAINT: {
-      // What the picture holds goes up at once; the game then draws the screen afresh.
-      PAINTSTRUCT paint;
-      HDC dc = ::BeginPaint(window_, &paint);
-      screen_.blit(dc, paint.rcPaint);
-      ::EndPaint(window_, &paint);
+    case WM_PAINT:
+      // The game draws the screen afresh, and the layer shows all of it.
+      ::ValidateRect(window_, nullptr);
       pending_.push_back({WindowEvent{WindowEvent::Paint}});
       return 0;
-    }
     case WM_ERASEBKGND: return 1;  // the paint covers the whole client area
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:

@@ -27,8 +27,6 @@ class WindowScreen : public raster::PictureCanvas {
     scale_ = scale;
   }
   void show() override;
-  // Puts the rectangle `r` of the window (window pixels) from the picture on `dc`.
-  void blit(HDC dc, const RECT& r) const;
 
  private:
   void send(HDC dc, const raster::Rect& band) const;
@@ -49,6 +47,10 @@ class WinFrontEnd : public FrontEnd {
   Surface& surface() override { return screen_; }
   void takeEvents(EventSink& sink, double waitMs) override;
   void beep() override;
+  // After the first paint: a word list the game cannot use, or one with lines that are no word,
+  // is told once on the standard error, with the folder it was looked for in (the message panel
+  // tells the player).
+  void painted(TForm1& form) override;
 
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -68,6 +70,7 @@ class WinFrontEnd : public FrontEnd {
   std::vector<std::vector<WindowEvent>> pending_;
   HANDLE beeps_ = nullptr;  // a semaphore: one count a beep still to be played
   HANDLE beeper_ = nullptr;
+  bool told_ = false;
 };
 
 }  // namespace zurvo::windows

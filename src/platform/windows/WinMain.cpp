@@ -45,15 +45,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   Session session = startUpStep([&] { return Session(frontEnd, msg::Edition::Windows); });
   TForm1& form = session.form();
   startUpStep([&] { form.FormCreate(); });
-  // A word list the game cannot use, or one with lines that are no word, is told once, with the
-  // folder it was looked for in; the message panel tells the player.
-  if (const std::string problem = describe(form.wordListReport()); !problem.empty()) {
-    char folder[MAX_PATH];
-    const DWORD n = ::GetCurrentDirectoryA(sizeof folder, folder);
-    std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
-                 n > 0 && n < sizeof folder ? folder : "the current folder");
-    std::fflush(stderr);
-  }
   if (!frontEnd.open(instance))
     fail("cannot open the window (error " + std::to_string(::GetLastError()) + ")");
   session.run();
