@@ -32,8 +32,6 @@ KNOWN_DIFFERENCES = {
     "test_hidpi":
         "the enlargement follows Windows' screen density (per monitor), not GDK_SCALE or "
         "Xft.dpi",
-    "test_input.Input.test_ctrl_n_on_dvorak_goes_by_the_layouts_letter":
-        "Wine gives a Dvorak layout's letter keys the virtual-key codes of their QWERTY places",
 }
 
 
