@@ -31,7 +31,7 @@ KNOWN_DIFFERENCES = {
         "the Windows edition carries its glyphs inside the program and needs no font",
     "test_hidpi":
         "the enlargement follows Windows' screen density (per monitor), not GDK_SCALE or "
-        "Xft.dpi",
+        "Xft.dpi; hidpi_under_wine.py checks it with Windows' own setting",
 }
 
 
