@@ -2,7 +2,8 @@
 
     python3 e2e_under_wine.py MODULE ZURVO.EXE ZURVOD.TXT WINEPREFIX
 
-runs the test module MODULE of tests/e2e (test_screen, test_gameplay...) with zurvo.exe started
+runs the test module MODULE of tests/e2e (test_screen, test_gameplay...), or one of the Windows
+edition's own beside this script (test_windows_*.py), with zurvo.exe started
 by `wine` in the prefix WINEPREFIX, each test on its own Xvfb as on the desktop. The checks that
 test what only the Linux desktop edition has are skipped, each with the reason in KNOWN
 DIFFERENCES below; every other check must pass as it does on the desktop.
@@ -61,6 +62,7 @@ def main():
     # Read by the harness when it is imported.
     os.environ["ZURVO_E2E_WINE_PREFIX"] = os.path.abspath(prefix)
     sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+    sys.path.insert(0, HERE)  # the Windows edition's own checks (test_windows_*.py)
     import zurvo_e2e as e2e
     sys.argv = [sys.argv[0], exe, word_list]
     tests = __import__(module)
