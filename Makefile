@@ -1,10 +1,11 @@
 # The commands of the README: `make run`, `make test`, `make check`, `make soak`, `make fuzz`,
-# `make package`, `make web`, `make web-run` and `make windows`. Each installs only the Debian
-# packages that are missing (through sudo when not root), then configures and builds: in build/,
-# `make run` only the game, `make check` the quick tier of the tests, the others everything they
-# need (tests, the sanitized random player, the fuzz targets where clang's sanitizer runtime is
-# installed, the tools); `make web` the web edition in build-web/, `make windows` the Windows
-# edition in build-windows/.
+# `make package`, `make web`, `make web-run`, `make windows` and `make wordlist` (see
+# data/README.md). Each installs only the Debian packages that are missing (through sudo when not
+# root), then configures and builds: in build/, `make run` only the game, `make check` the quick
+# tier of the tests, the others everything they need (tests, the sanitized random player, the
+# fuzz targets where clang's sanitizer runtime is installed, the tools); `make web` the web
+# edition in build-web/, `make windows` the Windows edition in build-windows/; `make wordlist`
+# regenerates data/ZURVOD.TXT.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -57,7 +58,7 @@ define install_missing
 endef
 
 .PHONY: run test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
-  package-deps clean web web-run web-deps windows windows-deps
+  package-deps clean web web-run web-deps windows windows-deps wordlist
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -94,8 +95,24 @@ run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo
 	cd $(BUILD_DIR) && ./zurvo
 
+# The word list's generator and its raw sources (shared/wordsrc beside the repository unless
+# WORDSRC says otherwise): `make test` installs the generator's pinned packages, and the data test
+# then regenerates data/ZURVOD.TXT and compares it byte for byte wherever the sources are at hand
+# (about five seconds).
+WORDSRC ?= $(abspath ../shared/wordsrc)
+define install_wordlist_tools
+	cd tools/wordlist && npm ci --no-audit --no-fund --loglevel=error
+endef
+
 test: test-deps build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(call install_wordlist_tools) || echo "no packages for the word list generator: its test is skipped"
+	cd $(BUILD_DIR) && ZURVO_WORDSRC=$(WORDSRC) ctest --output-on-failure -j $(JOBS)
+
+# Regenerates data/ZURVOD.TXT from the sources (`make wordlist WORDSRC=...`).
+wordlist:
+	$(call install_node)
+	$(call install_wordlist_tools)
+	cd tools/wordlist && node make-wordlist.js $(WORDSRC)
 
 # The quick tier: the test groups (CTest labels) that need no X server, browser, packaging,
 # fuzzing or random player, built and run on their own. tests/CMakeLists.txt lists their

@@ -130,9 +130,9 @@ const Phone = { width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, h
 
 // A cold load on a phone (360×640 at devicePixelRatio 3, touch) with the bundled word list:
 // first frame, bytes transferred once the game is at rest and the offline copy is kept, the
-// factor chosen, and the time from a tap (a letter of the alphabet, then a cell) to the first
-// change of the game's picture and to the next frame painted after it. Then an offline reload:
-// its first frame.
+// factor chosen, and the time from a tap on the pad, which is the game's view there (a letter
+// of the alphabet, then a cell), to the first change of the game's picture and to the next frame
+// painted after it. Then an offline reload: its first frame.
 async function phone() {
   const browse = await openBrowser({ site });
   try {
@@ -154,11 +154,12 @@ async function phone() {
     const transfer = sent.bytes();
     const factor = await page.evaluate(() => Number(document.body.dataset.factor));
     const taps = [];
-    for (const [x, y] of [[33 + 22 * 2 + 5, 286 + 10], [(3 + 3) * 11 + 5, 2 * 22 + 10]]) {
-      const box = await (await page.$('#screen')).boundingBox();
+    await page.waitForFunction(() => document.body.dataset.whole !== undefined, { polling: 20 });
+    // В, then the cell of row 2, column 2.
+    for (const target of ['#letters button:nth-child(3)', '#board [role="row"]:nth-child(2) > :nth-child(2)']) {
+      const box = await (await page.$(target)).boundingBox();
       await page.evaluate(() => { window.zurvoTrace.length = 0; });
-      await page.touchscreen.tap(box.x + (x + 0.5) * box.width / 440,
-                                 box.y + (y + 0.5) * box.height / 550);
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
       await settle(page);
       taps.push(await page.evaluate(() => new Promise((done) => requestAnimationFrame((t) => {
         const tap = window.zurvoTrace.find((e) => e[1] === 'tap')[0];

@@ -1,20 +1,29 @@
 // The game for fingers and for screen readers. The game hands the page what a player sees
 // (ZurvoPage.view, the JSON of src/screen/PlayerView.h) after each drawing that changes it; from
 // it this script keeps up
-//   - a pad for touch screens: the board as a 5×5 grid of large cells, the legend's five boxes
-//     and the alphabet as buttons, each at least 44×44 CSS pixels on a phone in portrait; a tap
-//     is the desktop's click on the centre pixel of that cell, box or letter, so the game's own
-//     mouse handling decides what it does;
+//   - a pad for touch screens: both sides' scores and latest words, the computer's last move
+//     (its cells lit on the pad's board until the player's next step), the panel's lines, the
+//     word being traced and a line that says what to tap next or why the last tap did nothing;
+//     the board as a 5×5 grid of large cells, the legend's five boxes and the alphabet as
+//     buttons, each at least 44×44 CSS pixels. A tap is the desktop's click on the centre pixel
+//     of that cell, box or letter, so the game's own mouse handling decides what it does. Where
+//     the picture beside the pad would be too small to read, the pad is the game's view and the
+//     picture is one tap away;
 //   - the same grid for screen readers (cells named by row, column and letter, the cursor and
-//     the traced cells marked), the panel's messages and the computer's move in live regions,
-//     the played words and the scores as lists.
+//     the traced cells marked), the panel's messages, the pad's line and the computer's move in
+//     live regions, the played words and the scores as lists.
 // It runs before zurvo-page.js, which asks it for the pad's layout in every fit of the picture.
 'use strict';
 
 (function () {
   const Alphabet = [...'АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ'];
-  const Gap = 4;  // CSS pixels between the board and the boxes, and above the letters
-  const MinPicture = 0.18;  // the least share of a portrait window's height for the picture
+  // CSS pixels: the least target, the space between the board and any other target, and the
+  // pad's rows of text (its style in index.html has the same).
+  const MinCell = 44, MaxCell = 56, BoardGap = 8, WideTextRows = 132;
+  // The least scale at which the picture can be read: a character cell of about 8×16 CSS px
+  // (7.3×14.5).
+  const Readable = 0.66;
+  const Width = 440, Height = 550;  // the picture's, in its own pixels
 
   const $ = (id) => document.getElementById(id);
   const make = (tag, props = {}, ...children) => {
@@ -28,8 +37,8 @@
     return e;
   };
 
-  // --- the pad -------------------------------------------------------------------------------
-  const pad = $('pad'), below = $('below');
+  // --- the pad ---------------------------------------------------------------------------
+  const pad = $('pad'), below = $('below'), body = document.body;
   const board = make('div', { id: 'board', class: 'later', role: 'grid',
                               'aria-label': 'Поле 5 на 5', 'aria-describedby': 'board-help',
                               'data-game-keys': '' });
@@ -44,18 +53,10 @@
     }
     board.append(row);
   }
-  const legendNames = [
-    ['Новая игра', 'Новая игра'],
-    ['Esc', 'Esc: отменить ход; вне хода — конец игры'],
-    ['Пропуск', 'Пропуск хода'],
-    ['Звук', 'Звук'],
-    ['Уровень', 'Уровень'],
-  ];
   const legend = make('div', { id: 'legend', class: 'later', role: 'group',
                                'aria-label': 'Кнопки игры' });
-  const boxes = legendNames.map(([label, name], k) => {
+  const boxes = ['Новая игра', 'Выход', 'Пропуск', 'Звук', 'Уровень'].map((label, k) => {
     const b = make('button', { type: 'button', text: label });
-    if (name !== label) b.setAttribute('aria-label', name);
     b.dataset.target = `legend:${k}`;
     legend.append(b);
     return b;
@@ -68,9 +69,35 @@
     letters.append(b);
     return b;
   });
+
+  // The scores and words of both sides, newest first; the computer's last move.
+  const side = (id, who) => {
+    const score = make('b', { class: 'score', text: '0' });
+    const list = make('span', { class: 'words' });
+    const line = make('div', { id, class: 'side' }, make('span', { class: 'who', text: who }),
+                      score, list);
+    return { line, score, list };
+  };
+  const you = side('pad-you', 'Вы'), computer = side('pad-computer', 'Компьютер');
+  const toPicture = make('button', { id: 'to-picture', type: 'button', text: 'Картинка',
+                                     'aria-label': 'Картинка игры вместо кнопок' });
+  const bar = make('div', { id: 'pad-bar', class: 'later', 'aria-hidden': 'true' },
+                   make('div', { class: 'sides' }, you.line, computer.line));
+  const move = make('div', { id: 'pad-move', 'aria-hidden': 'true' });
+  const panelLines = make('div', { id: 'panel-lines', class: 'later', 'aria-hidden': 'true' });
+  // The word being traced, the line of what to tap next (or why the last tap did nothing, or
+  // at the end who won), and at the end a new game; the end's row has room for more buttons.
+  const word = make('div', { id: 'pad-word', 'aria-hidden': 'true' });
+  const hint = make('div', { id: 'pad-hint', role: 'status' });
+  const again = make('button', { id: 'pad-new', type: 'button', text: 'Новая игра' });
+  again.dataset.target = 'legend:0';
+  const end = make('div', { id: 'pad-end' }, again);
+  // The line of what to tap first: what comes and goes under it does not move it.
+  const lines = make('div', { id: 'pad-lines', class: 'later' }, hint, move, word, end);
+  const tools = make('div', { id: 'pad-tools', class: 'later' }, toPicture);
   // The board, the legend and the alphabet are laid out only after the game's first picture,
   // one at a time (see zurvo-page.js).
-  pad.append(make('div', { id: 'pad-top' }, board, legend), letters);
+  pad.append(bar, tools, panelLines, lines, board, legend, letters);
 
   // Where each target clicks on the picture: the game gives it with its view; before the
   // first view no target acts.
@@ -105,8 +132,19 @@
   });
   pad.addEventListener('contextmenu', (e) => e.preventDefault());
 
+  // The picture instead of the pad, and back, where the pad is the game's view.
+  const toPad = $('to-pad');
+  function showPicture(shown) {
+    if (shown) body.dataset.show = 'picture';
+    else delete body.dataset.show;
+    window.dispatchEvent(new Event('resize'));
+    (shown ? toPad : toPicture).focus({ preventScroll: true });
+  }
+  toPicture.addEventListener('click', () => showPicture(true));
+  toPad.addEventListener('click', () => showPicture(false));
+
   // --- the view ------------------------------------------------------------------------------
-  const panel = $('panel'), panelLines = $('panel-lines'), said = $('said');
+  const panel = $('panel'), said = $('said');
   const playerList = $('player-words'), computerList = $('computer-words');
   const playerScore = $('player-score'), computerScore = $('computer-score');
   const settings = $('settings');
@@ -135,14 +173,67 @@
   const letterForm = (n) => (n % 10 === 1 && n % 100 !== 11 ? 'буква'
     : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 'буквы' : 'букв');
 
+  // Why the game did not take the last tap, in the words of taps.
+  const Refusals = {
+    'no-letter-picked': 'Сначала выберите букву в алфавите.',
+    'cell-taken': 'Клетка занята: нужна пустая клетка рядом с буквой.',
+    'cell-alone': 'Рядом нет буквы: нужна клетка рядом с буквой.',
+    'cell-empty': 'В этой клетке нет буквы.',
+    'not-next-to-last': 'Эта буква не рядом с последней.',
+    'already-in-word': 'Эта буква уже в слове.',
+    'word-too-short': 'В слове нужны хотя бы две буквы.',
+    'word-too-long': 'В слове не больше 10 букв.',
+    'without-new-letter': 'Слово не прошло через новую букву: она снята.',
+    'not-in-list': 'Такого слова нет в словаре: буква снята.',
+    'played-before': 'Это слово уже было: буква снята.',
+    'letter-while-tracing': 'Буква уже на поле: касайтесь букв слова или «Отменить».',
+    'pass-while-tracing': 'Сначала сдайте слово или отмените ход.',
+  };
+  const Winners = { player: 'Вы выиграли', computer: 'Выиграл компьютер', draw: 'Ничья' };
+
+  // What to tap next, at each stage of the move.
+  function nextTap(v) {
+    if (v.stage === 'over') return `${Winners[v.winner] || 'Игра окончена'}: ` +
+      `${v.playerScore}\u00a0:\u00a0${v.computerScore}.`;
+    if (!v.input) return 'Подождите…';
+    if (v.stage === 'placing')
+      return v.picked ? `Буква ${v.picked}: коснитесь пустой клетки рядом с буквой.`
+                      : 'Выберите букву, затем пустую клетку рядом с буквой.';
+    if (v.traced.length === 0) return 'Касайтесь букв слова по порядку.';
+    if (!v.newLetterTraced) return `Слово должно пройти через новую букву ${placedLetter(v)}.`;
+    if (v.traced.length < 2) return 'Коснитесь соседней буквы.';
+    return 'Следующая буква — или последнюю ещё раз, чтобы сдать слово.';
+  }
+  const placedLetter = (v) => (v.placed ? v.board[v.placed[0] - 1][v.placed[1] - 1] : '');
+
+  // The word traced so far, letter by letter, the new letter marked.
+  function showWord(v) {
+    if (v.stage !== 'tracing') {
+      word.replaceChildren();
+      return;
+    }
+    const letters = [...v.word].map((ch, i) => make('span', {
+      class: same(v.traced[i], v.placed) ? 'new' : '', text: ch }));
+    word.replaceChildren(make('span', { class: 'label', text: 'Слово:' }),
+                         ...(letters.length ? letters : [make('span', { class: 'none', text: '—' })]));
+  }
+
+  function sideWords(s, score, items) {
+    s.score.textContent = String(score);
+    s.list.replaceChildren(...[...items].reverse().map((w) => make('span', { text: w })));
+  }
+
   let last = null;
   let lastMove = '';
   let lastPanel = '';
+  let lastHint = '';
 
   function show(json) {
     const v = JSON.parse(json);
     targets = v.targets;
     const traced = v.traced;
+    const m = v.computerMove;
+    const lit = m && m.onView ? m.path : [];
     const focusInBoard = board.contains(document.activeElement);
     for (let r = 1; r <= 5; ++r)
       for (let c = 1; c <= 5; ++c) {
@@ -152,25 +243,33 @@
         const cursor = same(v.cursor, at);
         const step = traced.findIndex((t) => same(t, at));
         const placed = same(v.placed, at);
-        const computer = v.computerMove && v.stage !== 'tracing' && same(v.computerMove.cell, at);
+        const computerWord = lit.some((p) => same(p, at));
+        const computerLetter = computerWord && same(m.cell, at);
         let name = `${cellName(r, c)}, ${ch === ' ' ? 'пусто' : ch}`;
         if (placed) name += ', новая буква';
         if (step >= 0) name += `, ${step + 1}-я буква слова`;
-        if (computer) name += ', ход компьютера';
+        if (computerLetter) name += ', ход компьютера';
+        else if (computerWord) name += ', слово компьютера';
         cell.textContent = ch === ' ' ? '' : ch;
+        if (step >= 0) cell.dataset.step = String(step + 1);
+        else delete cell.dataset.step;
         cell.setAttribute('aria-label', name);
         cell.setAttribute('aria-selected', String(step >= 0));
         if (cursor) cell.setAttribute('aria-current', 'true');
         else cell.removeAttribute('aria-current');
         cell.tabIndex = cursor ? 0 : -1;
         cell.classList.toggle('placed', placed);
-        cell.classList.toggle('computer', !!computer);
+        cell.classList.toggle('computer-word', computerWord && !computerLetter);
+        cell.classList.toggle('computer-letter', computerLetter);
       }
     // The focus follows the game's cursor while it is on the board.
     const cursorCell = cells[5 * (v.cursor[0] - 1) + v.cursor[1] - 1];
     if (focusInBoard && document.activeElement !== cursorCell) cursorCell.focus();
 
     letterButtons.forEach((b, k) => b.setAttribute('aria-pressed', String(Alphabet[k] === v.picked)));
+    // The Esc box cancels a move under way and otherwise ends the game.
+    boxes[1].textContent = v.stage === 'tracing' ? 'Отменить' : 'Выход';
+    boxes[1].setAttribute('aria-label', v.stage === 'tracing' ? 'Отменить ход' : 'Выход: конец игры');
     boxes[3].textContent = v.sound ? 'Звук вкл.' : 'Звук выкл.';
     boxes[4].textContent = `Уровень ${v.level}`;
 
@@ -182,15 +281,26 @@
     panelLines.replaceChildren(...v.panel.map((l) => make('div', { text: l })));
 
     // The computer's move is told once, when it is new.
-    const m = v.computerMove;
-    const move = m ? `${v.computerWords.length}:${m.word}:${m.cell}` : '';
-    if (move !== lastMove) {
-      lastMove = move;
-      if (m && last)
-        said.textContent = `Компьютер поставил букву ${m.letter} в ${cellName(...m.cell)}` +
-                           ` и составил слово ${m.word}.`;
-      else if (!m)
-        said.textContent = '';
+    const moveKey = m ? `${v.computerWords.length}:${m.word}:${m.cell}` : '';
+    const moveText = m ? `Компьютер поставил букву ${m.letter} в ${cellName(...m.cell)}` +
+                         ` и составил слово ${m.word}.` : '';
+    if (moveKey !== lastMove) {
+      lastMove = moveKey;
+      if (m && last) said.textContent = moveText;
+      else if (!m) said.textContent = '';
+    }
+    move.textContent = m ? `Компьютер: ${m.word} (буква ${m.letter}, ряд ${m.cell[0]}, ` +
+                           `столбец ${m.cell[1]})` : '';
+    move.classList.toggle('fresh', !!(m && m.onView));
+
+    sideWords(you, v.playerScore, v.playerWords);
+    sideWords(computer, v.computerScore, v.computerWords);
+    showWord(v);
+    const line = v.refusal && v.input ? Refusals[v.refusal] || '' : nextTap(v);
+    hint.classList.toggle('refusal', !!(v.refusal && v.input && Refusals[v.refusal]));
+    if (line !== lastHint) {
+      lastHint = line;
+      hint.textContent = line;
     }
 
     if (!last || last.playerWords.join() !== v.playerWords.join()) words(playerList, v.playerWords);
@@ -202,34 +312,63 @@
       (v.stage === 'over' ? ' Игра окончена.' : v.stage === 'tracing'
         ? ' Идёт ход: отметьте буквы слова.' : '');
     last = v;
-    document.body.dataset.stage = v.stage;
+    body.dataset.stage = v.stage;
+    if (v.winner) body.dataset.winner = v.winner;
+    else delete body.dataset.winner;
   }
 
   // --- layout --------------------------------------------------------------------------------
-  // The pad on a touch screen: under the picture in portrait, at its right in landscape; the
-  // cell size fills the width (8 letters a row) up to 56 px, and leaves the picture room.
-  // Returns the width it takes at the right of the window.
+  // On a touch screen the pad goes under the picture in portrait ('below') and at its right in
+  // landscape ('side'), with cells as large as leave the picture readable; where no cell of
+  // MinCell does, the pad alone is the game's view ('only', the picture a tap away), its cells
+  // as large as the window allows. The sizes of the pad's rows are its style's (index.html).
+  // Returns the width the pad takes at the right of the window.
   const coarse = window.matchMedia('(pointer: coarse)');
-  function layout(viewW, viewH) {
+  const cellFor = (cell) => Math.max(24, Math.min(MaxCell, Math.floor(cell)));
+  // On the body, so that what stands beside the pad can take its measure too.
+  function setCell(cell) {
+    body.style.setProperty('--cell', cell + 'px');
+  }
+  // `shown` gives the scale at which the page shows the picture for the largest that fits.
+  function layout(viewW, viewH, shown = (scale) => scale) {
+    // The picture's scale in the room the pad leaves it.
+    const scaleIn = (w, h) => shown(Math.min(w / Width, h / Height));
     if (!coarse.matches) {
-      document.body.dataset.pad = 'hidden';
+      body.dataset.pad = 'hidden';
       return 0;
     }
-    const side = viewW > viewH;
-    document.body.dataset.pad = side ? 'side' : 'below';
-    const size = (cell) => {
-      cell = Math.max(24, Math.min(56, cell));
-      pad.style.setProperty('--cell', cell + 'px');
-      return cell;
-    };
-    if (side) {
-      size(Math.floor((viewH - 2 * Gap) / 9));
-      return pad.offsetWidth + 2 * Gap;
+    const wide = viewW > viewH;
+    body.dataset.shape = wide ? 'wide' : 'tall';
+    const picture = body.dataset.show === 'picture';
+    if (wide) {
+      body.dataset.pad = 'side';
+      // Eight letters high, and the text rows over the board's five cells, 4 px from the
+      // window's top and bottom.
+      const fit = cellFor(Math.min((viewH - 8) / 8, (viewH - 8 - WideTextRows) / 5));
+      for (let cell = fit; cell >= MinCell; --cell) {
+        setCell(cell);
+        const padW = pad.offsetWidth + 2 * BoardGap;
+        if (scaleIn(viewW - padW, viewH - below.offsetHeight) >= Readable) return padW;
+      }
+      body.dataset.pad = 'only';
+      setCell(fit);
+      return 0;
     }
-    // Under the picture, the pad leaves it at least MinPicture of the height.
-    const cell = size(Math.floor((viewW - 2 * Gap) / 8));
-    const excess = below.offsetHeight - (1 - MinPicture) * viewH;
-    if (excess > 0) size(cell - Math.ceil(excess / 9));
+    body.dataset.pad = 'below';
+    // Eight letters across the window, less the 4 px at each side.
+    const across = cellFor((viewW - 8) / 8);
+    for (let cell = across; cell >= MinCell; --cell) {
+      setCell(cell);
+      if (scaleIn(viewW, viewH - below.offsetHeight) >= Readable) return 0;
+    }
+    body.dataset.pad = 'only';
+    const cell = across;
+    setCell(cell);
+    if (!picture) {
+      // All of it on the screen: the cells give up what does not fit.
+      const excess = below.offsetHeight - viewH;
+      if (excess > 0) setCell(cellFor(cell - excess / 9));
+    }
     return 0;
   }
   coarse.addEventListener('change', () => window.dispatchEvent(new Event('resize')));

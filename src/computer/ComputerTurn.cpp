@@ -11,13 +11,6 @@ namespace zurvo {
 
 namespace {
 
-bool fieldFull(const GameState& s) {
-  for (int row = FieldFirst; row <= FieldLast; ++row)
-    for (int col = FieldFirst; col <= FieldLast; ++col)
-      if (s.Board.at(row, col) == EmptyCell) return false;
-  return true;
-}
-
 // The progress line: cleared at the start of each pass, one more mark per field cell, the
 // whole line at the end of the pass. Red marks on green, then white on navy again; shown at
 // once, since the search gives no other sign of life. A close of the window stops the search.
@@ -71,17 +64,10 @@ bool searchForMove(TForm1& form) {
   return true;
 }
 
-// The sum of the lengths of a side's words.
-int letterCount(const Slots<Text, MaxWordsPerSide>& words) {
-  int letters = 0;
-  for (int i = 1; i <= words.used(); ++i) letters += static_cast<int>(words[i].size());
-  return letters;
-}
-
 void endGame(TForm1& form) {
   GameState& s = form.State;
   form.zur40();
-  form.showMessage(msg::gameOver(letterCount(s.PlayerWords), letterCount(s.ComputerWords)));
+  form.showMessage(msg::gameOver(scoreOf(s.PlayerWords), scoreOf(s.ComputerWords)));
   s.WordListFile.close();
   s.GameEndedNow = true;
   s.GameOver = true;
@@ -111,7 +97,7 @@ void TForm1::zurvo2() {
   }
   // The window was closed during the word check's pause: the program ends without a move.
   if (lifecycle().ending()) return;
-  if (fieldFull(s)) return endGame(*this);
+  if (fieldFull(s.Board)) return endGame(*this);
 
   if (!searchForMove(*this)) return;
   if (s.ChosenCount == 0) {
@@ -124,7 +110,7 @@ void TForm1::zurvo2() {
   zur000();
   beepIfSoundOn(6);
   zur40();
-  if (fieldFull(s)) endGame(*this);
+  if (fieldFull(s.Board)) endGame(*this);
 }
 
 }  // namespace zurvo

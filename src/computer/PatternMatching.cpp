@@ -169,11 +169,13 @@ class CompiledPatterns {
   // The patterns with '-' in the same places. `key` is a pattern's bytes, '-' included; a
   // line fits the pattern when its bytes with those places set to '-' equal the key.
   struct Group {
+    static constexpr std::int32_t FreeSlot = -1;
+
     std::uint64_t trialMask = 0;      // 0xFF in the wildcard places
     std::uint64_t trialBytes = 0;     // '-' in the wildcard places
     std::uint64_t fixedBytes = 0;     // 0xFF in the other places of the length
     std::vector<Entry> entries;       // sorted by key, then pattern order
-    std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or -1
+    std::vector<std::int32_t> slots;  // open hash of the keys: first entry of the key, or FreeSlot
     std::uint64_t slotMask = 0;
 
     void index() {
@@ -181,12 +183,12 @@ class CompiledPatterns {
                        [](const Entry& a, const Entry& b) { return a.key < b.key; });
       std::size_t size = 4;
       while (size < 2 * entries.size()) size *= 2;
-      slots.assign(size, -1);
+      slots.assign(size, FreeSlot);
       slotMask = size - 1;
       for (std::size_t e = 0; e < entries.size(); ++e) {
         if (e > 0 && entries[e].key == entries[e - 1].key) continue;
         std::uint64_t h = hash(entries[e].key);
-        while (slots[h] >= 0) h = (h + 1) & slotMask;
+        while (slots[h] != FreeSlot) h = (h + 1) & slotMask;
         slots[h] = static_cast<std::int32_t>(e);
       }
       patterns.reserve(entries.size());
@@ -197,7 +199,7 @@ class CompiledPatterns {
     std::pair<const int*, const int*> find(std::uint64_t key) const {
       for (std::uint64_t h = hash(key);; h = (h + 1) & slotMask) {
         const std::int32_t e = slots[h];
-        if (e < 0) return {nullptr, nullptr};
+        if (e == FreeSlot) return {nullptr, nullptr};
         if (entries[static_cast<std::size_t>(e)].key != key) continue;
         std::size_t end = static_cast<std::size_t>(e);
         while (end < entries.size() && entries[end].key == key) ++end;

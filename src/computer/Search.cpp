@@ -35,9 +35,7 @@ int searchTrialCell(SearchLists& l, const BoardGrid& board, int length, int row,
 
 namespace {
 
-constexpr int MaxDraws = 30;
-
-// A cell with more candidates than the present choice gets up to 30 random draws for an
+// A cell with more candidates than the present choice gets up to MaxDraws random draws for an
 // unplayed candidate; if every draw is a played word the cell is passed over.
 void chooseFromTrialCell(const SearchLists& l, const PlayedTest& played, RandomSource& random,
                          PassResult& result) {

@@ -101,10 +101,13 @@ class SearchWatcher {
   virtual void passEnds(int /*length*/, const PassResult& /*pass*/) {}
 };
 
+// The random draws a trial cell gets for a candidate that has not been played.
+inline constexpr int MaxDraws = 30;
+
 // One pass at `length` letters over the field cells in row-major order. Every cell that can
 // take a letter is searched; a cell with more candidates than the present choice gets up to
-// 30 random draws for a candidate that has not been played, and the first such draw becomes
-// the choice. A pass that the watcher stops has no move, whatever it had chosen so far.
+// MaxDraws random draws for a candidate that has not been played, and the first such draw
+// becomes the choice. A pass that the watcher stops has no move, whatever it had chosen so far.
 PassResult searchPass(const BoardGrid& board, int length, TextFile& wordList,
                       const PlayedTest& played, RandomSource& random,
                       SearchWatcher* watcher = nullptr);

@@ -19,6 +19,7 @@ inline constexpr int MaxCandidates = 100;
 // shorter ones; the player's words are as long as the traced letters allow.
 inline constexpr int ShortestWord = 2;
 inline constexpr int LongestComputerWord = 5;
+
 // A trial cell can give up to 152 five-letter records, and the reversal doubles them.
 inline constexpr int PatternCapacity = 2 * 152;
 
@@ -73,10 +74,18 @@ inline BoardGrid emptyBoard() {
   return board;
 }
 
-// The game's letters: the 32 capitals А..Я of Windows-1251 (0xC0..0xDF); Ё is none of them.
-inline bool isCapital(char c) {
+// The game's letters: the capitals А..Я of Windows-1251, in alphabet order from FirstLetter
+// on; Ё is none of them.
+inline constexpr int LetterCount = 32;
+inline constexpr unsigned char FirstLetter = 0xC0;  // А
+
+// Letter k of the alphabet, k = 0..LetterCount - 1.
+inline constexpr char letterAt(int k) { return static_cast<char>(FirstLetter + k); }
+
+// Whether c is one of the game's letters.
+inline constexpr bool isCapital(char c) {
   const auto b = static_cast<unsigned char>(c);
-  return b >= 0xC0 && b <= 0xDF;
+  return b >= FirstLetter && b < FirstLetter + LetterCount;
 }
 
 // A cell holds a letter when it is neither empty nor the edge.
@@ -98,6 +107,14 @@ inline constexpr bool areNeighbours(int row1, int col1, int row2, int col2) {
   const int dr = row2 - row1;
   const int dc = col2 - col1;
   return dr * dr + dc * dc == 1;
+}
+
+// The game ends when no field cell is empty.
+inline bool fieldFull(const BoardGrid& board) {
+  for (int row = FieldFirst; row <= FieldLast; ++row)
+    for (int col = FieldFirst; col <= FieldLast; ++col)
+      if (board.at(row, col) == EmptyCell) return false;
+  return true;
 }
 
 // A new letter, the player's or the computer's, may go into a field cell that is empty and has

@@ -27,6 +27,25 @@ enum CommandCode : std::int32_t {
   CmdWordFinished = 3222,
 };
 
+// Why the game did not take the player's last step, for the views beside the picture (the
+// message panel says nothing of most of these).
+enum class Refusal : std::uint8_t {
+  None,
+  NoLetterPicked,      // a field cell clicked before a letter was picked on the alphabet
+  CellTaken,           // the cell for the new letter holds a letter
+  CellAlone,           // the cell for the new letter touches no letter
+  CellEmpty,           // a traced cell must hold a letter
+  NotNextToLast,       // a traced cell must touch the last one traced
+  AlreadyInWord,       // a cell is traced at most once
+  WordTooShort,        // a word has at least two letters
+  WordTooLong,         // a word has at most MaxTracedLetters letters
+  WithoutNewLetter,    // the word missed the new letter, which is taken back
+  NotInList,           // the word check found no such word
+  PlayedBefore,        // the word check found the word played already
+  LetterWhileTracing,  // the alphabet does nothing while a word is traced
+  PassWhileTracing,    // Space does nothing while a word is traced
+};
+
 struct GameState {
   // --- The board ---
   BoardGrid Board;
@@ -81,6 +100,10 @@ struct GameState {
   std::int8_t BoardColOffset = 0;
   bool CalibrationDone = false;
 
+  // --- What the player's last step came to, until the next one ---
+  Refusal StepRefused = Refusal::None;
+  bool ComputerMoveOnView = false;  // the computer answered it with a move
+
   // --- Turn and game control ---
   bool InputEnabled = false;
   bool GameOver = false;
@@ -105,6 +128,14 @@ inline bool playedAlready(const GameState& s, const Text& word) {
   for (int i = 1; i <= MaxWordsPerSide; ++i)
     if (word == s.PlayerWords[i] || word == s.ComputerWords[i]) return true;
   return false;
+}
+
+// A side's score: the letters of its words (PlayerWords or ComputerWords), up to the first
+// empty slot.
+inline int scoreOf(const Slots<Text, MaxWordsPerSide>& words) {
+  int letters = 0;
+  for (int i = 1; i <= words.used(); ++i) letters += static_cast<int>(words[i].size());
+  return letters;
 }
 
 // The two levels, as Level holds them and the key legend shows them: the length of the words

@@ -1,5 +1,5 @@
-// A fresh game: an empty field with a random start word from lines 1000..1999 of the word
-// list in its middle row, empty word lists, a fresh move, the level back at the top.
+// A fresh game: an empty field with a random start word from the word list's start lines in
+// its middle row, empty word lists, a fresh move, the level back at the top.
 #include <cmath>
 
 #include "app/TForm1.h"

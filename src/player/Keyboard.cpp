@@ -7,6 +7,7 @@
 #include "app/TForm1.h"
 #include "platform/VirtualKeys.h"
 #include "player/Commands.h"
+#include "player/Move.h"
 
 namespace zurvo {
 
@@ -25,12 +26,12 @@ CommandCode commandOfKey(int key) {
   }
 }
 
-constexpr unsigned char FirstCapital = 0xC0;  // А
-constexpr unsigned char FirstSmall = 0xE0;    // а
+// The small letters а..я follow the capitals in the same order.
+constexpr unsigned char FirstSmall = FirstLetter + LetterCount;  // а
 
 // The Latin-layout characters of each capital А..Я: the keys that carry the letter on the
 // standard Russian layout. Only the unshifted punctuation keys give a letter.
-constexpr std::array<const char*, 32> LatinKeys = {
+constexpr std::array<const char*, LetterCount> LatinKeys = {
     "fF", ",",  "dD", "uU", "lL", "tT", ";",  "pP",  // А Б В Г Д Е Ж З
     "bB", "qQ", "rR", "kK", "vV", "yY", "jJ", "gG",  // И Й К Л М Н О П
     "hH", "cC", "nN", "eE", "aA", "[",  "wW", "xX",  // Р С Т У Ф Х Ц Ч
@@ -39,11 +40,11 @@ constexpr std::array<const char*, 32> LatinKeys = {
 
 // The capital a typed character stands for, if any. Ё and ё are not letters of the game.
 std::optional<char> letterOfChar(unsigned char ch) {
-  if (ch >= FirstSmall) return static_cast<char>(ch - (FirstSmall - FirstCapital));
-  if (ch >= FirstCapital) return static_cast<char>(ch);
+  if (ch >= FirstSmall) return letterAt(ch - FirstSmall);
+  if (ch >= FirstLetter) return static_cast<char>(ch);
   for (std::size_t k = 0; k < LatinKeys.size(); ++k)
     for (const char* c = LatinKeys[k]; *c != '\0'; ++c)
-      if (static_cast<unsigned char>(*c) == ch) return static_cast<char>(FirstCapital + k);
+      if (static_cast<unsigned char>(*c) == ch) return letterAt(static_cast<int>(k));
   return std::nullopt;
 }
 
@@ -52,6 +53,7 @@ std::optional<char> letterOfChar(unsigned char ch) {
 void TForm1::keyDown(int key) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   if (key == keys::Escape && s.MoveStage == 0) {
     player::endProgram(*this);
     return;
@@ -67,6 +69,7 @@ void TForm1::keyDown(int key) {
 void TForm1::keyPress(unsigned char ch) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   s.LetterChosen = false;
   switch (ch) {
     case keys::CtrlN: player::newGameCommand(*this); return;

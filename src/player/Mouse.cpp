@@ -42,7 +42,7 @@ void pickLetter(TForm1& form, int textRow, int textCol) {
   GameState& s = form.State;
   const int alphabetRow = textRow - AlphabetFirstRow;
   const int key = (textCol - AlphabetFirstCol) / 2;
-  const Text letter(1, static_cast<char>(0xC0 + AlphabetRowLetters * alphabetRow + key));
+  const Text letter(1, letterAt(AlphabetRowLetters * alphabetRow + key));
   if (!s.MarkedLetter.empty())
     drawAlphabetLetter(form.canvas(), s.MarkedLetter, s.MarkedLetterCol, s.MarkedLetterRow,
                        colors::White, colors::Navy);
@@ -64,6 +64,7 @@ void placePickedLetter(TForm1& form, int row, int col) {
   s.CursorCol = col;
   const char letter = pickedLetterOf(s);
   if (letter == 0 || !canTakeNewLetter(s.Board, row, col)) {
+    s.StepRefused = letter == 0 ? Refusal::NoLetterPicked : player::placementRefusal(s, row, col);
     form.zur40();
     return;
   }
@@ -77,6 +78,7 @@ void placePickedLetter(TForm1& form, int row, int col) {
 void TForm1::mouseDown(int x, int y) {
   GameState& s = State;
   if (!s.InputEnabled) return;
+  player::beginStep(s);
   s.LetterChosen = 0;
   s.Command = CmdNone;
 
@@ -125,6 +127,7 @@ void TForm1::mouseDown(int x, int y) {
     zur18();
     return;
   }
+  if (s.MoveStage == 1 && onAlphabet(textRow, textCol)) s.StepRefused = Refusal::LetterWhileTracing;
   if (s.Command != CmdNone) zur18();
 }
 

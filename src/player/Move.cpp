@@ -4,6 +4,15 @@
 
 namespace zurvo::player {
 
+void beginStep(GameState& s) {
+  s.StepRefused = Refusal::None;
+  s.ComputerMoveOnView = false;
+}
+
+Refusal placementRefusal(const GameState& s, int row, int col) {
+  return s.Board.at(row, col) == EmptyCell ? Refusal::CellAlone : Refusal::CellTaken;
+}
+
 void resetMove(GameState& s) {
   s.TracePath.clear();
   s.MoveStage = 0;
@@ -51,6 +60,7 @@ void recordWord(GameState& s, const Text& word, WordVerdict verdict) {
     return;
   }
   s.ShowArrowsHint = false;
+  s.StepRefused = verdict == WordVerdict::NotInList ? Refusal::NotInList : Refusal::PlayedBefore;
   erasePlacedLetter(s);
   if (verdict == WordVerdict::NotInList) {
     resetMove(s);

@@ -6,6 +6,12 @@
 
 namespace zurvo::player {
 
+// A new step of the player's begins: what the last one came to is no longer news.
+void beginStep(GameState& s);
+
+// Why (row, col), where canTakeNewLetter refuses this move's letter, cannot take it.
+Refusal placementRefusal(const GameState& s, int row, int col);
+
 // Drops the move in progress: no traced cells or letters, no placed cell, placing stage. The
 // board is left as it is.
 void resetMove(GameState& s);

@@ -32,7 +32,10 @@ void moveCursor(GameState& s) {
 void placeTypedLetter(TForm1& form) {
   GameState& s = form.State;
   s.LetterChosen = false;
-  if (!canTakeNewLetter(s.Board, s.CursorRow, s.CursorCol)) return;
+  if (!canTakeNewLetter(s.Board, s.CursorRow, s.CursorCol)) {
+    s.StepRefused = player::placementRefusal(s, s.CursorRow, s.CursorCol);
+    return;
+  }
   player::placeLetter(s, s.CursorRow, s.CursorCol, s.TypedLetter[0]);
   form.zur40();
 }
@@ -43,8 +46,12 @@ void placeTypedLetter(TForm1& form) {
 // turn.
 bool finishWord(TForm1& form) {
   GameState& s = form.State;
-  if (s.TracedCount < ShortestWord) return false;
+  if (s.TracedCount < ShortestWord) {
+    s.StepRefused = Refusal::WordTooShort;
+    return false;
+  }
   if (!s.NewLetterTraced) {
+    s.StepRefused = Refusal::WithoutNewLetter;
     player::erasePlacedLetter(s);
     player::resetMove(s);
     form.zur40();
@@ -65,16 +72,28 @@ bool traceStep(TForm1& form) {
   GameState& s = form.State;
   const int row = s.CursorRow;
   const int col = s.CursorCol;
-  if (!holdsLetter(s.Board.at(row, col))) return false;
+  if (!holdsLetter(s.Board.at(row, col))) {
+    s.StepRefused = Refusal::CellEmpty;
+    return false;
+  }
   const std::size_t n = pathCells(s.TracePath);
   if (n > 0) {
     const int lastRow = pathRow(s.TracePath, n - 1);
     const int lastCol = pathCol(s.TracePath, n - 1);
     if (row == lastRow && col == lastCol) return finishWord(form);
-    if (!areNeighbours(lastRow, lastCol, row, col) || pathHolds(s.TracePath, row, col))
+    if (pathHolds(s.TracePath, row, col)) {
+      s.StepRefused = Refusal::AlreadyInWord;
       return false;
+    }
+    if (!areNeighbours(lastRow, lastCol, row, col)) {
+      s.StepRefused = Refusal::NotNextToLast;
+      return false;
+    }
   }
-  if (s.TracedCount >= MaxTracedLetters) return false;
+  if (s.TracedCount >= MaxTracedLetters) {
+    s.StepRefused = Refusal::WordTooLong;
+    return false;
+  }
   s.TracePath += cellDigits(row, col);
   ++s.TracedCount;
   s.TracedLetters[s.TracedCount] = Text(1, s.Board.at(row, col));
@@ -141,6 +160,8 @@ void TForm1::zur18() {
       placeTypedLetter(*this);
     } else if (s.Command == CmdConfirm && s.MoveStage == 1) {
       if (traceStep(*this)) return;
+    } else if (s.Command == CmdPass && s.MoveStage == 1) {
+      s.StepRefused = Refusal::PassWhileTracing;
     }
   }
   refresh();

@@ -13,6 +13,7 @@ void TForm1::zur000() {
   Canvas& c = canvas();
 
   recordComputerWord(s);
+  s.ComputerMoveOnView = true;
   setMessage(msg::arrowsHint());
   // The word shows in the computer's column; the board does not hold the new letter yet.
   zur40();

@@ -20,12 +20,12 @@ const Text& frameEdge() {
   return line;
 }
 
-// Alphabet row `row` (0..3): eight letters from 0xC0 + 8 × row, each after a bar.
+// Alphabet row `row`: the row's letters in alphabet order, each after a bar.
 Text alphabetRow(int row) {
   const Text bar = "¦"_w;
   Text line;
   for (int k = 0; k < layout::AlphabetRowLetters; ++k)
-    line += bar + static_cast<char>(0xC0 + layout::AlphabetRowLetters * row + k);
+    line += bar + letterAt(layout::AlphabetRowLetters * row + k);
   return line + bar;
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/CellPath.h"
 #include "platform/Encoding.h"
+#include "player/Move.h"
 #include "screen/Grid.h"
 #include "screen/Layout.h"
 
@@ -27,12 +28,6 @@ std::vector<Text> words(const Slots<Text, MaxWordsPerSide>& list) {
   return out;
 }
 
-int letters(const std::vector<Text>& list) {
-  int n = 0;
-  for (const Text& w : list) n += static_cast<int>(w.size());
-  return n;
-}
-
 }  // namespace
 
 PlayerView playerView(const GameState& s) {
@@ -45,6 +40,8 @@ PlayerView playerView(const GameState& s) {
   if (s.MoveStage == 1) {
     if (inField(s.PlacedRow, s.PlacedCol)) v.placed = viewCell(s.PlacedRow, s.PlacedCol);
     v.traced = pathView(s.TracePath);
+    v.tracedWord = player::tracedWord(s);
+    v.newLetterTraced = s.NewLetterTraced;
   }
   v.stage = s.GameOver         ? ViewStage::Over
             : s.MoveStage == 1 ? ViewStage::Tracing
@@ -53,8 +50,8 @@ PlayerView playerView(const GameState& s) {
   v.panel = {s.MessageLine1, s.MessageLine2, s.MessageLine3};
   v.playerWords = words(s.PlayerWords);
   v.computerWords = words(s.ComputerWords);
-  v.playerScore = letters(v.playerWords);
-  v.computerScore = letters(v.computerWords);
+  v.playerScore = scoreOf(s.PlayerWords);
+  v.computerScore = scoreOf(s.ComputerWords);
   v.level = s.Level;
   v.soundOn = s.SoundOn;
   if (s.ComputerWordCount > 0 && inField(s.ComputerLetterRow, s.ComputerLetterCol)) {
@@ -63,8 +60,14 @@ PlayerView playerView(const GameState& s) {
     m.cell = viewCell(s.ComputerLetterRow, s.ComputerLetterCol);
     m.word = s.ComputerWord;
     m.path = pathView(s.ComputerPath);
+    m.onView = s.ComputerMoveOnView;
     v.computerMove = m;
   }
+  v.refusal = s.StepRefused;
+  if (s.GameOver)
+    v.winner = v.playerScore > v.computerScore   ? ViewWinner::Player
+               : v.playerScore < v.computerScore ? ViewWinner::Computer
+                                                 : ViewWinner::Draw;
   return v;
 }
 
@@ -141,6 +144,47 @@ void putList(std::string& out, const T& list, Put put) {
 
 void putText(std::string& out, const Text& t) { putString(out, t); }
 
+const char* refusalName(Refusal r) {
+  switch (r) {
+    case Refusal::None: return "";
+    case Refusal::NoLetterPicked: return "no-letter-picked";
+    case Refusal::CellTaken: return "cell-taken";
+    case Refusal::CellAlone: return "cell-alone";
+    case Refusal::CellEmpty: return "cell-empty";
+    case Refusal::NotNextToLast: return "not-next-to-last";
+    case Refusal::AlreadyInWord: return "already-in-word";
+    case Refusal::WordTooShort: return "word-too-short";
+    case Refusal::WordTooLong: return "word-too-long";
+    case Refusal::WithoutNewLetter: return "without-new-letter";
+    case Refusal::NotInList: return "not-in-list";
+    case Refusal::PlayedBefore: return "played-before";
+    case Refusal::LetterWhileTracing: return "letter-while-tracing";
+    case Refusal::PassWhileTracing: return "pass-while-tracing";
+  }
+  return "";
+}
+
+const char* winnerName(ViewWinner w) {
+  switch (w) {
+    case ViewWinner::None: return "";
+    case ViewWinner::Player: return "player";
+    case ViewWinner::Computer: return "computer";
+    case ViewWinner::Draw: return "draw";
+  }
+  return "";
+}
+
+// A name as a JSON string, or null when it is empty.
+void putName(std::string& out, const char* name) {
+  if (*name == '\0') {
+    out += "null";
+    return;
+  }
+  out += '"';
+  out += name;
+  out += '"';
+}
+
 const char* stageName(ViewStage stage) {
   switch (stage) {
     case ViewStage::Placing: return "placing";
@@ -166,6 +210,10 @@ std::string toJson(const PlayerView& v, const ClickTargets& t) {
     out += "null";
   out += ",\"traced\":";
   putList(out, v.traced, putCell);
+  out += ",\"word\":";
+  putString(out, v.tracedWord);
+  out += ",\"newLetterTraced\":";
+  out += v.newLetterTraced ? "true" : "false";
   out += ",\"stage\":\"";
   out += stageName(v.stage);
   out += "\",\"input\":";
@@ -192,10 +240,16 @@ std::string toJson(const PlayerView& v, const ClickTargets& t) {
     putString(out, v.computerMove->word);
     out += ",\"path\":";
     putList(out, v.computerMove->path, putCell);
+    out += ",\"onView\":";
+    out += v.computerMove->onView ? "true" : "false";
     out += '}';
   } else {
     out += "null";
   }
+  out += ",\"refusal\":";
+  putName(out, refusalName(v.refusal));
+  out += ",\"winner\":";
+  putName(out, winnerName(v.winner));
   out += ",\"targets\":{\"cells\":";
   putList(out, t.cells, putPoint);
   out += ",\"letters\":";

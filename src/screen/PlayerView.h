@@ -1,8 +1,9 @@
 // What a player sees of the game, as data rather than pixels: the board, the cursor, the move
-// under way, the message panel, the played words and scores, the settings and the computer's
-// last move; and where on the picture a click reaches each board cell, alphabet letter and
-// legend box. The web page builds its touch targets and its screen-reader view from it, so
-// that both read the same game as the picture and click where the desktop's mouse would.
+// under way with its word, the message panel, the played words and scores, the settings, the
+// computer's last move, why the last step was refused and, at the end, who won; and where on the
+// picture a click reaches each board cell, alphabet letter and legend box. The web page builds its
+// touch targets and its screen-reader view from it, so that both read the same game as the picture
+// and click where the desktop's mouse would.
 #pragma once
 
 #include <array>
@@ -30,11 +31,15 @@ struct ViewPoint {
 // The move entry's stage as the player meets it.
 enum class ViewStage { Placing, Tracing, Over };
 
+// Who won an ended game, by the letters of each side's words.
+enum class ViewWinner { None, Player, Computer, Draw };
+
 struct ComputerMoveView {
   char letter = 0;  // Windows-1251
   ViewCell cell;    // where the new letter went
   Text word;
   std::vector<ViewCell> path;  // the word's cells in order
+  bool onView = false;         // shown as the latest move, until the player's next step
 };
 
 struct PlayerView {
@@ -43,6 +48,8 @@ struct PlayerView {
   char pickedLetter = 0;           // the letter marked on the alphabet, 0 when none
   std::optional<ViewCell> placed;  // this move's new letter, while the word is traced
   std::vector<ViewCell> traced;    // the cells of the word being traced, in order
+  Text tracedWord;                 // their letters, in the same order
+  bool newLetterTraced = false;    // the new letter is among them
   ViewStage stage = ViewStage::Placing;
   bool inputEnabled = false;  // false while the computer's turn runs
   std::array<Text, 3> panel;  // the message panel's lines as stored
@@ -51,6 +58,8 @@ struct PlayerView {
   Text level;                              // "5" or "4"
   bool soundOn = false;
   std::optional<ComputerMoveView> computerMove;
+  Refusal refusal = Refusal::None;  // why the last step changed nothing, or took a letter back
+  ViewWinner winner = ViewWinner::None;
 };
 
 PlayerView playerView(const GameState& s);

@@ -1,14 +1,22 @@
 // Random games played through the window's event handlers on the recording canvas, with the
 // real word list: keys of both layouts, control keys, clicks anywhere, passes and whole moves.
-// After every event the state of the game is checked against the rules it must keep; the first
-// broken rule stops the run with the events that led to it.
+// After every event the state of the game is checked against the rules it must keep, each told
+// here on its own rather than through the game's functions: every played word lies on the board
+// along the path it was played on, a path of distinct neighbouring cells; every new letter went
+// next to a letter; the board holds the start word and one letter per word (and the letter of
+// the move under way), nothing else; each side's score is the letters of its words. Where the
+// monkey knows what an input should do (a letter on a cell, a step of the trace), it checks
+// that this is what happened. The first broken rule stops the run with the events that led to
+// it.
 //
 // Usage: zurvo_monkey [games] [seed]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -21,6 +29,7 @@
 #include "platform/Encoding.h"
 #include "platform/VirtualKeys.h"
 #include "screen/Messages.h"
+#include "screen/PlayerView.h"
 
 namespace zurvo::testing {
 namespace {
@@ -30,11 +39,39 @@ constexpr int VkLetterKey = 0x43;
 
 struct Cell {
   int row, col;
+  friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 bool isCapital(char c) {
   return static_cast<unsigned char>(c) >= 0xC0 && static_cast<unsigned char>(c) <= 0xDF;
 }
+
+bool isLetter(char c) { return c != ' ' && c != 'e'; }
+
+bool inTheField(Cell c) { return c.row >= 2 && c.row <= 6 && c.col >= 2 && c.col <= 6; }
+
+bool neighbours(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1; }
+
+// An empty field cell with a letter straight above, below, left or right of it.
+bool mayTakeALetter(const BoardGrid& b, Cell c) {
+  return inTheField(c) && b.at(c.row, c.col) == ' ' &&
+         (isLetter(b.at(c.row - 1, c.col)) || isLetter(b.at(c.row + 1, c.col)) ||
+          isLetter(b.at(c.row, c.col - 1)) || isLetter(b.at(c.row, c.col + 1)));
+}
+
+std::vector<Cell> cellsOf(const std::string& path) {
+  std::vector<Cell> cells;
+  for (std::size_t i = 0; i + 1 < path.size(); i += 2)
+    cells.push_back({path[i] - '0', path[i + 1] - '0'});
+  return cells;
+}
+
+// A played word: the cells it was played on, and the cell of its new letter.
+struct PlayedWord {
+  Text word;
+  std::vector<Cell> path;
+  Cell added;
+};
 
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -89,6 +126,7 @@ class Monkey {
     form().FormPaint();
     reseeds_ = window_->random.reseeds;
     ++gamesStarted_;
+    gameStarts();
     snapshot();
   }
 
@@ -118,7 +156,9 @@ class Monkey {
     } catch (const std::exception& e) {
       return fail(std::string("exception: ") + e.what());
     }
-    return afterEvent();
+    const bool kept = afterEvent();
+    expect_ = {};
+    return kept;
   }
 
   bool keyDown(int vk) {
@@ -128,11 +168,31 @@ class Monkey {
     return event("key press " + std::to_string(ch), [&] { form().FormKeyPress(ch); });
   }
   bool typeChar(unsigned char ch) { return keyDown(VkLetterKey) && keyPress(ch); }
+  // Types a capital: in the placing stage it must go into the cursor cell exactly when that
+  // cell may take a letter.
+  bool typeLetter(char capital) {
+    if (!keyDown(VkLetterKey)) return false;
+    expect_ = {Expect::Place, {state().CursorRow, state().CursorCol}, capital};
+    return keyPress(charFor(capital));
+  }
+  bool enter() {
+    expect_ = {Expect::Step, {state().CursorRow, state().CursorCol}, 0};
+    return keyDown(keys::Enter);
+  }
   bool click(int x, int y) {
     return event("click " + std::to_string(x) + "," + std::to_string(y),
                  [&] { form().FormMouseDown(x, y); });
   }
+  // In the placing stage a picked letter goes there exactly when the cell may take it; in the
+  // tracing stage the click is a step of the trace.
   bool clickCell(int row, int col) {
+    if (state().MoveStage == 0) {
+      const Text& picked = state().MouseLetter;
+      if (picked.size() == 1 && isCapital(picked[0]))
+        expect_ = {Expect::Place, {row, col}, picked[0]};
+    } else {
+      expect_ = {Expect::Step, {row, col}, 0};
+    }
     return click((col + 3) * CharWidth + between(0, 10), (row - 1) * LineHeight + between(0, 21));
   }
   bool clickLetter(char capital) {
@@ -183,7 +243,7 @@ class Monkey {
     const double r = uniform() * 100;
     if (r < 20)
       return keyDown(pick(std::vector<int>{keys::Left, keys::Up, keys::Right, keys::Down}));
-    if (r < 28) return keyDown(keys::Enter);
+    if (r < 28) return enter();
     if (r < 31) return keyDown(keys::Space);
     if (r < 32) return keyDown(keys::Escape);
     if (r < 35) return keyDown(between(0, 255));
@@ -191,7 +251,7 @@ class Monkey {
       // Letters of both layouts, punctuation with and without shift, Ё, digits, anything.
       static const std::string others = "[]{};:'\",.<>0123456789/?`~!@#$%^&*()-=_+\\| ";
       switch (between(0, 3)) {
-        case 0: return typeChar(charFor(static_cast<char>(0xC0 + between(0, 31))));
+        case 0: return typeLetter(static_cast<char>(0xC0 + between(0, 31)));
         case 1:
           return typeChar(static_cast<unsigned char>(
               others[static_cast<std::size_t>(between(0, static_cast<int>(others.size()) - 1))]));
@@ -240,24 +300,30 @@ class Monkey {
       }
     }
     if (path.empty()) path = {place};
-    if (uniform() < 0.5) {
-      if (!cursorTo(place.row, place.col) || !typeChar(charFor(letter))) return false;
-      for (const Cell& c : path)
-        if (state().MoveStage == 1 && (!cursorTo(c.row, c.col) || !keyDown(keys::Enter)))
-          return false;
-      return state().MoveStage != 1 || keyDown(keys::Enter);
+    const bool byKeys = uniform() < 0.5;
+    const auto step = [&](Cell c) {
+      return byKeys ? cursorTo(c.row, c.col) && enter() : clickCell(c.row, c.col);
+    };
+    if (byKeys ? !cursorTo(place.row, place.col) || !typeLetter(letter)
+               : !clickLetter(letter) || !clickCell(place.row, place.col))
+      return false;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      // Now and then a stray step first: a cell around the last one, diagonals and cells of
+      // the path included, which the trace must take or ignore by its rule.
+      if (i > 0 && uniform() < 0.1 && state().MoveStage == 1 && !stray(path[i - 1], step))
+        return false;
+      if (state().MoveStage == 1 && !step(path[i])) return false;
     }
-    if (!clickLetter(letter) || !clickCell(place.row, place.col)) return false;
-    for (const Cell& c : path)
-      if (state().MoveStage == 1 && !clickCell(c.row, c.col)) return false;
-    return state().MoveStage != 1 || clickCell(path.back().row, path.back().col);
+    return state().MoveStage != 1 || step(path.back());
   }
 
-  bool canTake(int r, int c) const {
-    const auto& b = window_->form.State.Board;
-    return b.at(r, c) == ' ' && (holdsLetter(b.at(r - 1, c)) || holdsLetter(b.at(r + 1, c)) ||
-                                 holdsLetter(b.at(r, c - 1)) || holdsLetter(b.at(r, c + 1)));
+  template <typename Step>
+  bool stray(Cell last, Step&& step) {
+    const Cell c{last.row + between(-2, 2), last.col + between(-2, 2)};
+    return !inTheField(c) || step(c);
   }
+
+  bool canTake(int r, int c) const { return mayTakeALetter(window_->form.State.Board, {r, c}); }
 
   // A path of `length` distinct orthogonally joined cells holding letters or being `place`,
   // passing through `place`; empty when none was found.
@@ -270,7 +336,7 @@ class Monkey {
       if (uniform() < 0.3) c = place;
       auto usable = [&](Cell x) {
         return inField(x.row, x.col) &&
-               (holdsLetter(b.at(x.row, x.col)) || (x.row == place.row && x.col == place.col));
+               (isLetter(b.at(x.row, x.col)) || (x.row == place.row && x.col == place.col));
       };
       if (!usable(c)) continue;
       walk.push_back(c);
@@ -305,16 +371,33 @@ class Monkey {
 
   struct Snapshot {
     std::vector<std::string> rows;
+    BoardGrid board;
     int playerWords = 0, computerWords = 0;
     bool gameOver = false;
+    int stage = 0;
+    std::string tracePath;
+    Cell placed{0, 0};
+    bool newLetterTraced = false;
   };
 
   void snapshot() {
+    const GameState& s = state();
     before_.rows.clear();
-    for (int r = 1; r <= 7; ++r) before_.rows.push_back(state().Board.row(r));
-    before_.playerWords = state().PlayerWordCount;
-    before_.computerWords = state().ComputerWordCount;
-    before_.gameOver = state().GameOver;
+    for (int r = 1; r <= 7; ++r) before_.rows.push_back(s.Board.row(r));
+    before_.board = s.Board;
+    before_.playerWords = s.PlayerWordCount;
+    before_.computerWords = s.ComputerWordCount;
+    before_.gameOver = s.GameOver;
+    before_.stage = s.MoveStage;
+    before_.tracePath = s.TracePath;
+    before_.placed = {s.PlacedRow, s.PlacedCol};
+    before_.newLetterTraced = s.NewLetterTraced;
+  }
+
+  // A new game: the start word stands in the middle row, nothing is played.
+  void gameStarts() {
+    playerPlayed_.clear();
+    computerPlayed_.clear();
   }
 
   bool afterEvent() {
@@ -333,8 +416,13 @@ class Monkey {
       ++gamesStarted_;
       if (s.PlayerWordCount != 0 || s.ComputerWordCount != 0 || s.GameOver)
         return fail("a new game did not start afresh");
+      gameStarts();
+    } else {
+      if (const std::string broken = checkExpected(); !broken.empty()) return fail(broken);
+      if (const std::string broken = recordMoves(); !broken.empty()) return fail(broken);
     }
     if (const std::string broken = checkState(); !broken.empty()) return fail(broken);
+    if (const std::string broken = checkBoardAndWords(); !broken.empty()) return fail(broken);
 
     if (!newGame) {
       playerWords_ += s.PlayerWordCount - before_.playerWords;
@@ -356,6 +444,163 @@ class Monkey {
     }
     snapshot();
     return true;
+  }
+
+  // What the input the monkey knew should have done. Nothing is expected of an input after
+  // the end of a game.
+  std::string checkExpected() {
+    const GameState& s = state();
+    if (expect_.kind == Expect::None || before_.gameOver) return {};
+    const Cell at = expect_.cell;
+    const BoardGrid& b = before_.board;
+    if (expect_.kind == Expect::Place) {
+      if (before_.stage != 0) {
+        if (s.Board != b || s.TracePath != before_.tracePath)
+          return "a letter in the tracing stage changed the move";
+        return {};
+      }
+      const bool may = mayTakeALetter(b, at);
+      BoardGrid expected = b;
+      if (may) expected.at(at.row, at.col) = expect_.letter;
+      if (s.Board != expected || s.MoveStage != (may ? 1 : 0))
+        return may ? "a letter was refused where a neighbour holds a letter"
+                   : "a letter was placed where no neighbour holds one, or on a letter";
+      if (may && (s.PlacedRow != at.row || s.PlacedCol != at.col || !s.TracePath.empty()))
+        return "the placed letter's cell is not the move's";
+      return {};
+    }
+    // A step of the trace, in the tracing stage only.
+    if (before_.stage != 1) return {};
+    const std::vector<Cell> path = cellsOf(before_.tracePath);
+    enum { Nothing, Taken, Finished } outcome = Nothing;
+    if (!inTheField(at) || !isLetter(b.at(at.row, at.col)))
+      outcome = Nothing;
+    else if (path.empty())
+      outcome = Taken;
+    else if (at == path.back())
+      outcome = path.size() >= 2 ? Finished : Nothing;
+    else if (neighbours(at, path.back()) && std::find(path.begin(), path.end(), at) == path.end() &&
+             path.size() < static_cast<std::size_t>(MaxTracedLetters))
+      outcome = Taken;
+    switch (outcome) {
+      case Nothing:
+        if (s.TracePath != before_.tracePath || s.MoveStage != 1 || s.Board != b)
+          return "a step that is not allowed changed the trace";
+        return {};
+      case Taken: {
+        const std::string cell{static_cast<char>('0' + at.row), static_cast<char>('0' + at.col)};
+        if (s.TracePath != before_.tracePath + cell || s.MoveStage != 1)
+          return "an allowed step of the trace was not taken";
+        if (s.TracedLetters[s.TracedCount] != Text(1, b.at(at.row, at.col)))
+          return "the traced letter is not the cell's";
+        return {};
+      }
+      case Finished: {
+        if (s.MoveStage != 0) return "a finished word left the move in the tracing stage";
+        const Cell placed = before_.placed;
+        const bool through = std::find(path.begin(), path.end(), placed) != path.end();
+        if (through != before_.newLetterTraced)
+          return "the move's mark of the new letter's use is wrong";
+        if (!through && (s.Board.at(placed.row, placed.col) != ' ' ||
+                         s.PlayerWordCount != before_.playerWords ||
+                         s.ComputerWordCount != before_.computerWords))
+          return "a word without the new letter was not taken back";
+        if (s.PlayerWordCount == before_.playerWords && s.Board.at(placed.row, placed.col) != ' ')
+          return "a refused word's letter stayed on the board";
+        return {};
+      }
+    }
+    return {};
+  }
+
+  // The words this event played, with the paths they were played on.
+  std::string recordMoves() {
+    const GameState& s = state();
+    if (s.PlayerWordCount > before_.playerWords + 1 ||
+        s.ComputerWordCount > before_.computerWords + 1)
+      return "one event played more than one word for a side";
+    if (s.PlayerWordCount < before_.playerWords || s.ComputerWordCount < before_.computerWords)
+      return "a played word was lost";
+    if (s.PlayerWordCount == before_.playerWords + 1) {
+      if (before_.stage != 1) return "the player's word came without a traced move";
+      playerPlayed_.push_back(
+          {s.PlayerWords[s.PlayerWordCount], cellsOf(before_.tracePath), before_.placed});
+    }
+    if (s.ComputerWordCount == before_.computerWords + 1) {
+      PlayedWord word{s.ComputerWords[s.ComputerWordCount], cellsOf(s.ComputerPath), {0, 0}};
+      // Its new letter went into the one cell of its path that was empty before it moved.
+      int empty = 0;
+      for (const Cell& c : word.path)
+        if (inTheField(c) && before_.board.at(c.row, c.col) == ' ') {
+          ++empty;
+          word.added = c;
+        }
+      if (empty != 1) return "the computer's word does not add exactly one letter";
+      computerPlayed_.push_back(word);
+    }
+    // Every letter that is new on the board went next to a letter that stood there before.
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c)
+        if (before_.board.at(r, c) == ' ' && s.Board.at(r, c) != ' ' &&
+            !mayTakeALetter(before_.board, {r, c}))
+          return "a letter went into a cell with no letter above, below, left or right";
+    return {};
+  }
+
+  // The board and the words against what was played: each word along its path, the board's
+  // letters exactly the start word's, one per word and the move's, the scores the letters.
+  std::string checkBoardAndWords() {
+    const GameState& s = state();
+    std::map<std::pair<int, int>, char> letters;
+    for (int c = 0; c < static_cast<int>(s.StartWord.size()); ++c)
+      letters[{MiddleRow, FieldFirst + c}] = s.StartWord[static_cast<std::size_t>(c)];
+    for (const auto* side : {&playerPlayed_, &computerPlayed_}) {
+      int score = 0;
+      for (const PlayedWord& p : *side) {
+        if (p.path.size() != p.word.size() || p.path.size() < 2)
+          return "a word was played on a path of another length";
+        for (std::size_t i = 0; i < p.path.size(); ++i) {
+          const Cell c = p.path[i];
+          if (!inTheField(c)) return "a word's path leaves the field";
+          if (i > 0 && !neighbours(p.path[i - 1], c))
+            return "the word " + cp1251ToUtf8(p.word) + " steps between cells that do not touch";
+          if (std::find(p.path.begin(), p.path.begin() + static_cast<long>(i), c) !=
+              p.path.begin() + static_cast<long>(i))
+            return "the word " + cp1251ToUtf8(p.word) + " passes a cell twice";
+          if (s.Board.at(c.row, c.col) != p.word[i])
+            return "the word " + cp1251ToUtf8(p.word) + " is not on the board along its path";
+        }
+        if (std::find(p.path.begin(), p.path.end(), p.added) == p.path.end())
+          return "a word does not pass its new letter";
+        if (!letters
+                 .emplace(std::pair{p.added.row, p.added.col}, s.Board.at(p.added.row, p.added.col))
+                 .second)
+          return "two words put their new letter into one cell";
+        score += static_cast<int>(p.word.size());
+      }
+      const screen::PlayerView view = screen::playerView(s);
+      if (score != (side == &playerPlayed_ ? view.playerScore : view.computerScore))
+        return "a score is not the letters of its side's words";
+    }
+    if (s.MoveStage == 1)
+      letters.emplace(std::pair{s.PlacedRow, s.PlacedCol}, s.Board.at(s.PlacedRow, s.PlacedCol));
+    for (int r = FieldFirst; r <= FieldLast; ++r)
+      for (int c = FieldFirst; c <= FieldLast; ++c) {
+        const auto it = letters.find({r, c});
+        const char ch = s.Board.at(r, c);
+        if (it == letters.end() ? ch != ' ' : ch != it->second || ch == ' ')
+          return "the board's letters are not the start word and one per word";
+      }
+    if (static_cast<int>(playerPlayed_.size()) != s.PlayerWordCount ||
+        static_cast<int>(computerPlayed_.size()) != s.ComputerWordCount)
+      return "the words played and the word counts disagree";
+    for (std::size_t i = 0; i < playerPlayed_.size(); ++i)
+      if (s.PlayerWords[static_cast<int>(i) + 1] != playerPlayed_[i].word)
+        return "the player's column is not the words played";
+    for (std::size_t i = 0; i < computerPlayed_.size(); ++i)
+      if (s.ComputerWords[static_cast<int>(i) + 1] != computerPlayed_[i].word)
+        return "the computer's column is not the words played";
+    return {};
   }
 
   // The game may end only with a full field or when the computer found no move; the panel
@@ -483,6 +728,14 @@ class Monkey {
     }
     return false;
   }
+
+  // What the next event should do, when the monkey knows.
+  struct Expect {
+    enum Kind { None, Place, Step } kind = None;
+    Cell cell{0, 0};
+    char letter = 0;
+  } expect_;
+  std::vector<PlayedWord> playerPlayed_, computerPlayed_;
 
   std::mt19937 rng_;
   WordListDir dir_;

@@ -19,9 +19,12 @@ namespace {
 //         none, as for a paint) and its handler starts;
 //   P     the handler is busy: present(), which empties the queue through the policy;
 //   K     the handler calls keepInput();
+//   E     the handler ends the program itself (as Esc does);
 //   ]     the handler returns.
 // What comes out: the events whose handlers ran, then what the loop would hand out after the
-// script (nothing once the program is ending).
+// script: whatever the policy still keeps, then, unless the program is ending, the queue. Kept
+// input is asked for even when the program is ending, so that input the policy should have
+// discarded shows.
 std::string run(const std::string& script) {
   BusyInput<char> input;
   std::deque<char> queue;
@@ -57,15 +60,24 @@ std::string run(const std::string& script) {
         takeQueued();
         break;
       case 'K': input.keepInput(takeQueued); break;
+      case 'E': ending = true; break;
       case ']': input.handlerReturned(takeQueued, [&] { return ending; }); break;
       default: queue.push_back(c); break;
     }
   }
   handled += '|';
-  while (!ending) {
-    const char e = next();
-    if (!e) break;
-    handled += e;
+  for (;;) {
+    if (const auto kept = input.nextKept()) {
+      handled += *kept;
+      continue;
+    }
+    if (ending || queue.empty()) break;
+    const char e = queue.front();
+    queue.pop_front();
+    if (e == 'X')
+      ending = true;
+    else
+      handled += e;
   }
   return handled;
 }
@@ -87,8 +99,16 @@ TEST(BusyInput, DropsInputWhileBusyAndKeepsItAfterKeepInput) {
       {"[PKa]b[Pc]", "*a|", "a kept key's busy handler drops what came meanwhile"},
       {"[PKa][PKb][]", "*ab|", "each handler keeps anew"},
       {"[PKa][Pb]", "*a|", "the next handler drops again"},
+      {"[PKaPb]", "*|ab", "presents after keepInput keep on keeping"},
+      {"[PKa]b[P]", "*a|", "a handler for kept input that is busy drops what came after it"},
+      {"[PKa][c]", "*a|c", "the kept key is handled once, and what comes after it in turn"},
       {"[PKaX]", "*|", "a close request discards the kept input"},
       {"[PKXa]", "*|", "a close request discards the kept input after it too"},
+      {"[PKa]X", "*|a", "a close request after the handler has returned comes in its turn"},
+      {"[PKaE]", "*|", "a handler that ends the program discards what it kept"},
+      {"[PaE]", "*|", "a busy handler that ends the program drops what came"},
+      {"[aE]", "*|", "a handler that ends the program before it is busy: nothing follows"},
+      {"[PKa][PKbE]", "*a|", "ending in the handler of kept input discards what that kept"},
   };
   for (const Case& c : cases) EXPECT_EQ(run(c.script), c.handled) << c.script << ": " << c.what;
 }

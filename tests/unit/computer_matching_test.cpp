@@ -262,6 +262,16 @@ std::vector<std::string> plainMatch(const SearchLists& s, int length, int lineLi
   return out;
 }
 
+// The trial cells, told apart here without the game's own test: empty, with a letter straight
+// above, below, left or right.
+bool emptyNextToALetter(const BoardGrid& b, int r, int c) {
+  const auto letter = [&](int row, int col) {
+    return b.at(row, col) != ' ' && b.at(row, col) != 'e';
+  };
+  return b.at(r, c) == ' ' &&
+         (letter(r - 1, c) || letter(r + 1, c) || letter(r, c - 1) || letter(r, c + 1));
+}
+
 TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
   const std::string file = bundledWordListPath();
   const Text letters = w("АОЕИНТРСЛКВМДПУ");
@@ -279,7 +289,7 @@ TEST(PatternMatching, FindsWhatPlainComparisonFindsOnRandomBoards) {
     for (const LengthSteps& l : kLengths) {
       for (int r = 2; r <= 6; ++r) {
         for (int c = 2; c <= 6; ++c) {
-          if (!canTakeNewLetter(s.Board, r, c)) continue;
+          if (!emptyNextToALetter(s.Board, r, c)) continue;
           startTrialCell(lists, r, c);
           generateRecords(lists, s.Board, l.length);
           (f.form.*l.reverse)();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 
 #include "BoardFixtures.h"
 #include "Fakes.h"
@@ -194,6 +195,39 @@ TEST(ComputerTurn, CellWhoseCandidatesAreAllPlayedIsPassedOver) {
   EXPECT_EQ(t.s.ComputerWord, w("ВА"));
   EXPECT_EQ(t.s.ComputerPath, "2322");
   EXPECT_EQ(t.s.ChosenCount, 1);
+}
+
+// ВА, ГА and ДА fit both cells next to А, three candidates each; ВА and ГА are played. The
+// first cell, (2, 3), draws until it meets ДА, at most 30 times; when all its draws are played
+// words it is passed over, and (3, 2), with as many candidates, draws only then.
+TEST(ComputerTurn, RedrawsAPlayedWordUpToThirtyTimes) {
+  struct Case {
+    const char* name;
+    std::deque<double> draws;  // 0.0 draws ВА, 0.4 ГА, 0.8 ДА
+    const char* path;
+  };
+  std::deque<double> thirtyPlayed;
+  for (int i = 0; i < 30; ++i) thirtyPlayed.push_back(i % 2 == 0 ? 0.0 : 0.4);
+  std::deque<double> thirtyPlayedThenFree = thirtyPlayed;
+  thirtyPlayedThenFree.push_back(0.8);
+  std::deque<double> twentyNinePlayedThenFree(thirtyPlayed.begin(), thirtyPlayed.end() - 1);
+  twentyNinePlayedThenFree.push_back(0.8);
+  for (const Case& c : {Case{"played at first", {0.0, 0.4, 0.0, 0.8}, "2322"},
+                        Case{"free at the thirtieth draw", twentyNinePlayedThenFree, "2322"},
+                        Case{"thirty played draws", thirtyPlayedThenFree, "3222"}}) {
+    SCOPED_TRACE(c.name);
+    Turn t({"ВА", "ГА", "ДА"}, kCorners);
+    t.s.PlayerWords[1] = w("ВА");
+    t.s.PlayerWordCount = 1;
+    t.s.ComputerWords[1] = w("ГА");
+    t.s.ComputerWordCount = 1;
+    t.f.random.forced = c.draws;
+    t.run();
+    EXPECT_EQ(t.s.ComputerWords[2], w("ДА"));
+    EXPECT_EQ(t.s.ComputerPath, c.path);
+    EXPECT_EQ(t.s.ChosenCount, 3);
+    EXPECT_EQ(t.s.DrawnIndex, 3);
+  }
 }
 
 TEST(ComputerTurn, NeverPlaysTheStartWordOrAPlayedWord) {

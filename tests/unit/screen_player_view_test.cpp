@@ -16,6 +16,7 @@ namespace {
 
 using screen::ViewCell;
 using screen::ViewStage;
+using screen::ViewWinner;
 using testing::PlayerGame;
 
 std::vector<std::string> utf8(const std::vector<Text>& texts) {
@@ -228,6 +229,177 @@ TEST_P(PlayerViewOf, ShowsWhatThePlayerSees) {
 
 INSTANTIATE_TEST_SUITE_P(Situations, PlayerViewOf, ::testing::ValuesIn(ViewCases));
 
+// What the player's last step came to: the word traced so far, why a step was refused (until the
+// next step), whether the computer's move is the latest news, and who won an ended game.
+struct StepCase {
+  const char* name;
+  std::vector<const char*> words;  // the head of the word list
+  std::function<void(PlayerGame&)> play;
+  Refusal refusal;
+  std::string tracedWord;  // UTF-8
+  bool newLetterTraced;
+  std::optional<bool> computerMoveOnView;  // none when the computer has not moved
+  ViewWinner winner;
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// С picked on the alphabet and put above the О of КОШКА with a click.
+void clickSAboveO(PlayerGame& g) {
+  g.clickLetter("С");
+  g.clickCell(3, 3);
+}
+
+const std::vector<const char*> SOK = {"ША", "СОК"};
+
+const StepCase StepCases[] = {
+    {"a cell clicked before a letter is picked", SOK, [](PlayerGame& g) { g.clickCell(3, 3); },
+     Refusal::NoLetterPicked, "", false, std::nullopt, ViewWinner::None},
+    {"a picked letter on a filled cell", SOK,
+     [](PlayerGame& g) {
+       g.clickLetter("С");
+       g.clickCell(4, 3);
+     },
+     Refusal::CellTaken, "", false, std::nullopt, ViewWinner::None},
+    {"a picked letter on a cell no letter touches", SOK,
+     [](PlayerGame& g) {
+       g.clickLetter("С");
+       g.clickCell(2, 2);
+     },
+     Refusal::CellAlone, "", false, std::nullopt, ViewWinner::None},
+    {"a typed letter on a filled cell", SOK, [](PlayerGame& g) { g.place(4, 3, "С"); },
+     Refusal::CellTaken, "", false, std::nullopt, ViewWinner::None},
+    {"a typed letter on a cell no letter touches", SOK, [](PlayerGame& g) { g.place(2, 2, "С"); },
+     Refusal::CellAlone, "", false, std::nullopt, ViewWinner::None},
+    {"a word traced through the new letter", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {4, 3}});
+     },
+     Refusal::None, "СО", true, std::nullopt, ViewWinner::None},
+    {"a word traced not yet through the new letter", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{4, 2}, {4, 3}});
+     },
+     Refusal::None, "КО", false, std::nullopt, ViewWinner::None},
+    {"an empty cell traced", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {3, 4}});
+     },
+     Refusal::CellEmpty, "С", true, std::nullopt, ViewWinner::None},
+    {"a cell that does not touch the last one", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {4, 3}, {4, 5}});
+     },
+     Refusal::NotNextToLast, "СО", true, std::nullopt, ViewWinner::None},
+    {"a cell already in the word", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {4, 3}, {4, 2}, {4, 3}});
+     },
+     Refusal::AlreadyInWord, "СОК", true, std::nullopt, ViewWinner::None},
+    {"the only traced letter confirmed again", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {3, 3}});
+     },
+     Refusal::WordTooShort, "С", true, std::nullopt, ViewWinner::None},
+    {"a word without the new letter", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{4, 2}, {4, 3}, {4, 3}});
+     },
+     Refusal::WithoutNewLetter, "", false, std::nullopt, ViewWinner::None},
+    {"a word not in the list", SOK,
+     [](PlayerGame& g) {
+       g.place(3, 3, "Я");
+       g.confirmCells({{3, 3}, {4, 3}, {4, 3}});
+     },
+     Refusal::NotInList, "", false, std::nullopt, ViewWinner::None},
+    {"the start word through a new letter", SOK,
+     [](PlayerGame& g) {
+       g.place(3, 5, "А");
+       g.confirmCells({{4, 2}, {4, 3}, {4, 4}, {4, 5}, {3, 5}, {3, 5}});
+     },
+     Refusal::PlayedBefore, "", false, std::nullopt, ViewWinner::None},
+    {"the alphabet while a word is traced", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickLetter("А");
+     },
+     Refusal::LetterWhileTracing, "", false, std::nullopt, ViewWinner::None},
+    {"Space while a word is traced", SOK,
+     [](PlayerGame& g) {
+       g.place(3, 3, "С");
+       g.key(keys::Space);
+     },
+     Refusal::PassWhileTracing, "", false, std::nullopt, ViewWinner::None},
+    {"the next step forgets the refusal", SOK,
+     [](PlayerGame& g) {
+       g.clickCell(3, 3);
+       g.key(keys::Right);
+     },
+     Refusal::None, "", false, std::nullopt, ViewWinner::None},
+    {"the computer's answer is the latest news", SOK,
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {4, 3}, {4, 2}, {4, 2}});
+     },
+     Refusal::None, "", false, true, ViewWinner::None},
+    {"until the player's next step", SOK,
+     [](PlayerGame& g) {
+       g.key(keys::Space);
+       g.key(keys::Right);
+     },
+     Refusal::None, "", false, false, ViewWinner::None},
+    {"the player wins",
+     {"СОК"},
+     [](PlayerGame& g) {
+       clickSAboveO(g);
+       g.clickCells({{3, 3}, {4, 3}, {4, 2}, {4, 2}});
+     },
+     Refusal::None,
+     "",
+     false,
+     std::nullopt,
+     ViewWinner::Player},
+    {"the computer wins",
+     {"ША"},
+     [](PlayerGame& g) { g.key(keys::Space), g.key(keys::Space); },
+     Refusal::None,
+     "",
+     false,
+     false,
+     ViewWinner::Computer},
+    {"a draw",
+     {},
+     [](PlayerGame& g) { g.key(keys::Space); },
+     Refusal::None,
+     "",
+     false,
+     std::nullopt,
+     ViewWinner::Draw},
+};
+
+class StepOutcomeOf : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepOutcomeOf, IsInTheView) {
+  const StepCase& c = GetParam();
+  PlayerGame g("КОШКА", c.words);
+  c.play(g);
+  const screen::PlayerView v = screen::playerView(g.s);
+  EXPECT_EQ(v.refusal, c.refusal);
+  EXPECT_EQ(cp1251ToUtf8(v.tracedWord), c.tracedWord);
+  EXPECT_EQ(v.newLetterTraced, c.newLetterTraced);
+  EXPECT_EQ(v.computerMove ? std::optional<bool>(v.computerMove->onView) : std::nullopt,
+            c.computerMoveOnView);
+  EXPECT_EQ(v.winner, c.winner);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepOutcomeOf, ::testing::ValuesIn(StepCases));
+
 // A new game forgets the computer's last move of the game before.
 TEST(PlayerView, NewGameForgetsTheComputersMove) {
   PlayerGame g("КОШКА", {"ША"});
@@ -244,8 +416,10 @@ TEST(PlayerView, JsonInUtf8) {
   const std::string json = screen::toJson(screen::playerView(g.s), screen::clickTargets(g.s));
   EXPECT_NE(json.find(R"("board":["     ","     ","КОШКА","     ","     "])"), std::string::npos);
   EXPECT_NE(json.find(R"("panel":[" Игра \"Зурво\"\\",)"), std::string::npos);
-  EXPECT_NE(json.find(R"("picked":null,"placed":null,"traced":[],"stage":"placing")"),
+  EXPECT_NE(json.find(R"("picked":null,"placed":null,"traced":[],"word":"",)"
+                      R"("newLetterTraced":false,"stage":"placing")"),
             std::string::npos);
+  EXPECT_NE(json.find(R"("computerMove":null,"refusal":null,"winner":null,)"), std::string::npos);
   EXPECT_NE(json.find(R"("cells":[[60,33],)"), std::string::npos);
   EXPECT_EQ(json.back(), '}');
 }

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -302,6 +304,10 @@ TEST_F(WordListData, PluralFormsNamesAndAdjectivesAreOut) {
       "ТЕХАС", "ДЖЕЙК", "ТРАМП", "СНИМКА", "СТАВОК",
       // adjectives and participles
       "ИСТЯЗУЮЩАЯ", "НИЖЕСЛЕДУЮЩЕЕ", "СТАРШЕНЬКИЙ", "БЕЛЫЕ", "ЖИВОЙ", "ЛЕВЫЙ",
+      // plurals of diminutives and augmentatives, and plurals of names
+      "ДЕТИШКИ", "РЕБЯТИШКИ", "ДЕНЬЖАТА", "ВОРОТЦА", "ШТАНИШКИ", "НОЖНИЧКИ", "ПЕРУНЫ",
+      // a short adjective form and a verb form that the dictionary takes for nouns
+      "СКУП", "УМОЛК",
   };
   // clang-format on
   for (const char* word : unexpected) EXPECT_FALSE(has(word)) << word;
@@ -335,7 +341,7 @@ TEST_F(WordListData, NewcomersOfEveryClassAreIn) {
       // nouns that another reading of the same spelling used to hide
       "ТЕПЛО", "ДОБРО", "СОРОКА", "ГОРЕ", "ОБЪЕМ", "ПОДЪЕМ", "ДЕТСКАЯ",
       // nouns of today the analyser does not know
-      "ЧАТ", "СМАЙЛИК", "СЕЛФИ", "ДРОН", "ПОДКАСТ", "ФЛЕШКА", "РОУТЕР", "СКРИНШОТ", "ХЭШТЕГ",
+      "ЧАТ", "СМАЙЛИК", "СЕЛФИ", "ДРОН", "ПОДКАСТ", "ФЛЕШКА", "РОУТЕР", "СКРИНШОТ", "ХЕШТЕГ",
       // plural-only nouns and plurals with a meaning of their own
       "ДОСПЕХИ", "ОТРУБИ", "КУРАНТЫ", "НАРДЫ", "РАЗВАЛИНЫ",
       // food
@@ -402,8 +408,8 @@ TEST_F(WordListData, WhereEachWordStandsForTheGame) {
       {"ЧЛЕН", 2},
       // neutral short nouns that do not fit in the computer's lines, and nouns mostly read as
       // another part of speech
-      {"ЮНГА", 2}, {"ТИНА", 2}, {"ЛЫКО", 2}, {"ЧЕЛН", 2}, {"ЖНЕЦ", 2}, {"ЯЗЬ", 2}, {"БУЙ", 2},
-      {"ЖБАН", 2}, {"ЯЛИК", 2}, {"СМОГ", 2}, {"ПОРА", 2}, {"ЗНАТЬ", 2}, {"СТАТЬ", 2},
+      {"ТИНА", 2}, {"ЧЕЛН", 2}, {"ЖНЕЦ", 2}, {"ЯЗЬ", 2}, {"ЖБАН", 2}, {"ЯЛИК", 2}, {"СМОГ", 2},
+      {"ПОРА", 2}, {"ЗНАТЬ", 2}, {"СТАТЬ", 2},
       // nationalities, grim words, drug and sexual double meanings: the player's alone
       {"ЧЕХ", 2}, {"ГРЕК", 2}, {"АРАБ", 2}, {"ЕВРЕЙ", 2}, {"ТРУП", 2}, {"ГРОБ", 2}, {"СКЛЕП", 2},
       {"КОКС", 2}, {"КОСЯК", 2}, {"БЛУД", 2},
@@ -414,12 +420,43 @@ TEST_F(WordListData, WhereEachWordStandsForTheGame) {
       {"АВАТАР", 2}, {"БАРИСТА", 2}, {"ПРОМОКОД", 2}, {"КЕШБЭК", 2}, {"ХЕШТЕГ", 2}, {"МОДЕМ", 2},
       {"КУРСОР", 2}, {"ДЖОЙСТИК", 2}, {"АНТИВИРУС", 2}, {"ДОМОФОН", 2}, {"КРОССОВКА", 2},
       {"ЛЕГГИНСЫ", 2}, {"ТАПОК", 1}, {"ШАШКИ", 1}, {"КЕДЫ", 2},
+      // foreign titles and forms of address, and a noun read first as a verb: the player's
+      {"СЭР", 2}, {"МИСС", 2}, {"ЛЕДИ", 2}, {"МАДАМ", 2}, {"МЕСЬЕ", 2}, {"ТЕЧЬ", 2},
+      // bookish, church, technical and informal words: the player's
+      {"ОКО", 2}, {"ИГО", 2}, {"ВЗОР", 2}, {"ДИТЯ", 2}, {"СИНОД", 2}, {"КАЛИЙ", 2}, {"ИСТЕЦ", 2},
+      {"ВЕСТЬ", 2}, {"ТЕЛЕК", 2}, {"ПАЦАН", 2}, {"БАКС", 2}, {"ОЧКО", 2}, {"НИЩИЙ", 2},
+      // plain short nouns that every adult knows, and plain five-letter nouns: the computer's
+      {"ЛОТО", 1}, {"КРОЙ", 1}, {"ТУБА", 1}, {"ТМИН", 1}, {"БРА", 1}, {"БУЙ", 1}, {"ЮНГА", 1},
+      {"ЛЫКО", 1}, {"ИСПУГ", 1}, {"ТАКСА", 1},
+      {"ПШЕНО", 1}, {"ГУЛЯШ", 1}, {"ТИСКИ", 1},
+      // nouns of today, compounds and -ка words, nouns made of adjectives, plural-only nouns
+      // and plurals with a meaning of their own
+      {"КОУЧ", 2}, {"ХАЙП", 2}, {"ТОФУ", 1}, {"ХУМУС", 1}, {"БУЛЛИНГ", 2}, {"ГЕЙМПАД", 2},
+      {"ЧИЗКЕЙК", 2}, {"СВИТШОТ", 2}, {"МИКРОВОЛНОВКА", 2}, {"ХРУЩЕВКА", 2}, {"ДЕЖУРНЫЙ", 2},
+      {"ЗАЛИВНОЕ", 2}, {"ПЕЛЬМЕННАЯ", 2}, {"ШПРОТЫ", 2}, {"ПЛЕЧИКИ", 2}, {"ГОЛЬФЫ", 2},
+      {"ЛАТЫ", 2}, {"БАХИЛЫ", 2},
       // stray plural forms, names, adverbs and slurs: not in the list
       {"КРОССОВКИ", 0}, {"ТАПОЧКИ", 0}, {"ВИКТОРИЯ", 0}, {"МАРТЫН", 0}, {"ГЛОРИЯ", 0},
       {"НАЗУБОК", 0}, {"ВЛЕТ", 0}, {"ФРИЦ", 0}, {"ЛЯХ", 0},
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(reachOf(c.word), c.reach) << c.word;
+}
+
+TEST_F(WordListData, EachWordHasOneSpelling) {
+  // The usual spelling is in, the other one is not.
+  const struct {
+    const char* usual;
+    const char* other;
+  } cases[] = {
+      {"КЕШБЭК", "КЭШБЭК"},   {"ХЕШТЕГ", "ХЭШТЕГ"},     {"КЭШ", "КЕШ"},          {"ЗЭК", "ЗЕК"},
+      {"КИТЧ", "КИЧ"},        {"ШАУРМА", "ШАВЕРМА"},    {"ЛЕГГИНСЫ", "ЛЕГИНСЫ"}, {"ПЕНИЕ", "ПЕНЬЕ"},
+      {"ЕПИСКОП", "ЭПИСКОП"}, {"ПОДНОЖИЕ", "ПОДНОЖЬЕ"}, {"ГРОЗДЬЕ", "ГРОЗДИЕ"},  {"ТЭТА", "ТЕТА"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(has(c.usual)) << c.usual;
+    EXPECT_FALSE(has(c.other)) << c.other;
+  }
 }
 
 TEST_F(WordListData, TheShortWordsSectionHoldsEveryShortWordAfterTheComputersLines) {
@@ -458,6 +495,45 @@ TEST(WordListLayout, TheGeneratorReadsTheSameLineContract) {
                                "\nLastStartLine=" + std::to_string(LastStartLine) +
                                "\nStartWordLength=" + std::to_string(StartWordLength) + "\n";
   EXPECT_EQ(out, expected);
+#endif
+}
+
+// The shipped file is what the generator makes of its inputs today: it runs the generator into a
+// temporary file and compares byte for byte, so a reviewed list changed without regenerating
+// the file, or a generator that no longer gives the same file twice, fails. It needs node, the
+// generator's packages (npm ci in tools/wordlist) and the raw sources (the folder ZURVO_WORDSRC
+// names, else shared/wordsrc beside the repository); without them it is skipped.
+TEST(WordListGenerator, RegeneratesTheShippedFileByteForByte) {
+  const std::string tools = std::string(ZURVO_DATA_DIR) + "/../tools/wordlist";
+  const char* fromEnv = std::getenv("ZURVO_WORDSRC");
+  const std::string sources = fromEnv != nullptr && *fromEnv != '\0'
+                                  ? std::string(fromEnv)
+                                  : std::string(ZURVO_DATA_DIR) + "/../../shared/wordsrc";
+#ifdef _WIN32
+  GTEST_SKIP() << "the generator is a node program of the build machine";
+#else
+  if (!std::filesystem::exists(tools + "/node_modules/az/package.json"))
+    GTEST_SKIP() << "the generator's packages are not installed (npm ci in tools/wordlist)";
+  if (!std::filesystem::exists(sources + "/russian_nouns.txt"))
+    GTEST_SKIP() << "no raw sources in " << sources;
+  const std::string out = ::testing::TempDir() + "zurvod-regenerated.txt";
+  std::filesystem::remove(out);
+  FILE* pipe = popen(
+      ("cd '" + tools + "' && node make-wordlist.js '" + sources + "' '" + out + "' 2>&1").c_str(),
+      "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string log;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) log += buffer;
+  const int status = pclose(pipe);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 127) GTEST_SKIP() << "node is not installed";
+  ASSERT_EQ(status, 0) << log;
+  std::ifstream in(out, std::ios::binary);
+  const std::string made((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(out);
+  EXPECT_TRUE(made == readBytes())
+      << "data/ZURVOD.TXT is not what the generator makes: " << made.size() << " bytes made, "
+      << readBytes().size() << " shipped; run node make-wordlist.js in tools/wordlist";
 #endif
 }
 
@@ -518,7 +594,7 @@ std::map<std::string, std::vector<std::string>> readWordList(const char* file) {
 TEST_F(WordListData, EveryReviewedWordIsIn) {
   const auto sections = readWordList(ZURVO_WORDS_IN);
   for (const char* name : {"known", "homographs", "plurals", "modern", "food", "everyday", "child",
-                           "reach", "player", "scanned"}) {
+                           "reach", "plain", "player", "scanned"}) {
     ASSERT_TRUE(sections.count(name)) << "no section [" << name << "] in " << ZURVO_WORDS_IN;
     EXPECT_FALSE(sections.at(name).empty()) << name;
   }
@@ -526,9 +602,9 @@ TEST_F(WordListData, EveryReviewedWordIsIn) {
     for (const std::string& word : words)
       EXPECT_TRUE(words_->count(word)) << "[" << name << "] " << cp1251ToUtf8(word);
   }
-  // A child's vocabulary and the everyday five-letter nouns are where the computer plays
-  // them; the words reviewed for the player alone are not.
-  for (const char* name : {"child", "reach"}) {
+  // A child's vocabulary and the everyday and plain five-letter nouns are where the computer
+  // plays them; the words reviewed for the player alone are not.
+  for (const char* name : {"child", "reach", "plain"}) {
     for (const std::string& word : sections.at(name)) {
       const std::size_t line = lineOfBytes(word);
       EXPECT_GE(line, 1u) << cp1251ToUtf8(word);
@@ -605,6 +681,15 @@ TEST(BlockedRoots, MatchWordsOfTheFamilyAndSpareExceptions) {
       {"ХОХЛЫ", true},
       {"ПЕДИК", true},
       {"КУРВА", true},
+      // a slur's derivatives go with it
+      {"АРАПКА", true},
+      {"АРАПЧОНОК", true},
+      {"ЛЯШКА", true},
+      {"ПЕДЕРАСТИЯ", true},
+      {"БАСУРМАНКА", true},
+      {"АРАПНИК", false},
+      {"КАРАПУЗ", false},
+      {"БЛЯШКА", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isBlocked(c.word), c.blocked) << c.word;
   // Every reviewed exception does contain a root: a stale one would hide nothing.

@@ -199,5 +199,37 @@ TEST_P(MalformedWordList, BoardHoldsOnlyLettersAndThePanelSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(Lists, MalformedWordList, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A line longer than the reader keeps is cut: what is kept of it is no word, even when it is
+// all capitals, and the look-up goes on behind it. A line of exactly the kept length is whole.
+TEST(CutLines, NeverMatchAWord) {
+  const std::string cutLetters(TextFile::KeptBytes + 6, '\xC6');  // ЖЖЖ...
+  const std::string whole(TextFile::KeptBytes, '\xD8');           // ШШШ...
+  auto dir = WordListDir::withBytes(w("ДОМ") + "\r\n" + cutLetters + "\r\n" + whole + "\r\n" +
+                                    w("КОТ") + "\r\n");
+  TextFile list;
+  list.bind(WordListName);
+  EXPECT_FALSE(inWordList(list, cutLetters.substr(0, TextFile::KeptBytes)));
+  EXPECT_FALSE(inWordList(list, cutLetters));
+  EXPECT_TRUE(inWordList(list, whole));
+  long lines = 0;
+  EXPECT_TRUE(inWordList(list, w("КОТ"), &lines));
+  EXPECT_EQ(lines, 4);
+}
+
+// A list saved as UTF-8 is told as such also when one of its lines is cut inside a letter.
+TEST(CutLines, LeaveAUtf8ListAUtf8List) {
+  auto lines = goodLines();
+  for (auto& line : lines) line = cp1251ToUtf8(line);
+  // A Latin letter first, so that the cut falls between the two bytes of a Cyrillic letter.
+  std::string longLine = "X";
+  while (longLine.size() < TextFile::KeptBytes + 10) longLine += "Ж";
+  lines.push_back(longLine);
+  WordListDir dir;
+  writeList(joined(lines));
+  TextFile list;
+  list.bind(WordListName);
+  EXPECT_EQ(checkWordList(list).problem, Problem::Utf8);
+}
+
 }  // namespace
 }  // namespace zurvo::testing

@@ -159,41 +159,6 @@ async function tapAt(page, target, dx, dy) {
 const Offsets = [[12, 12], [-12, 12], [12, -12], [-12, -12], [0, 12], [12, 0], [-12, 0]];
 
 const tests = {
-  // On phones in portrait every target of the pad is at least 44×44 CSS pixels, the picture
-  // is shown whole above it, and nothing scrolls.
-  async tap_targets() {
-    for (const viewport of Phones)
-      await withGame(async (page) => {
-        const what = `${viewport.width}×${viewport.height}`;
-        const sizes = await page.evaluate(() => {
-          const box = (el) => {
-            const r = el.getBoundingClientRect();
-            return { width: r.width, height: r.height, top: r.top, bottom: r.bottom };
-          };
-          const min = (sel) => {
-            const rs = [...document.querySelectorAll(sel)].map(box);
-            return { n: rs.length, w: Math.min(...rs.map((r) => r.width)),
-                     h: Math.min(...rs.map((r) => r.height)),
-                     bottom: Math.max(...rs.map((r) => r.bottom)),
-                     top: Math.min(...rs.map((r) => r.top)) };
-          };
-          const e = document.scrollingElement;
-          return { cells: min('#board [role="gridcell"]'), letters: min('#letters button'),
-                   legend: min('#legend button'), canvas: box(document.getElementById('screen')),
-                   scrolls: e.scrollHeight > innerHeight || e.scrollWidth > innerWidth };
-        });
-        for (const [kind, n] of [['cells', 25], ['letters', 32], ['legend', 5]]) {
-          const s = sizes[kind];
-          assert.equal(s.n, n, `${what}: ${kind}`);
-          assert.ok(s.w >= 44 && s.h >= 44, `${what}: ${kind} ${s.w}×${s.h}`);
-          assert.ok(s.top >= sizes.canvas.bottom && s.bottom <= viewport.height,
-                    `${what}: ${kind} under the picture and on the screen`);
-        }
-        assert.ok(sizes.canvas.width > 100 && sizes.canvas.top >= 0, `${what}: the picture`);
-        assert.equal(sizes.scrolls, false, `${what}: no scrolling`);
-      }, viewport);
-  },
-
   // A move by taps on the pad, each off its target's centre, plays the move meant: С above О,
   // СОК traced, and the computer answers with ША.
   async move_by_taps() {
@@ -277,18 +242,25 @@ const tests = {
     });
   },
 
-  // axe-core finds nothing wrong: on the desktop, with the help open, on a phone.
+  // axe-core finds nothing wrong: on the desktop, with the help open, on phones and a tablet,
+  // with the pad alone, beside the picture and under it, and with the picture shown instead.
   async axe() {
     const cases = [
       ['desktop', DesktopViewport, null],
       ['desktop, the help shown', DesktopViewport, '#help'],
       ['desktop, the pad shown', DesktopViewport, '#board [tabindex="0"]'],
       ['phone', Phones[0], null],
+      ['phone, the picture shown', Phones[0], null, '#to-picture'],
       ['landscape phone', phone(640, 360), null],
+      ['landscape phone beside the picture', phone(844, 390), null],
+      ['tablet', { ...phone(768, 1024), deviceScaleFactor: 2 }, null],
     ];
-    for (const [what, viewport, focus] of cases)
+    for (const [what, viewport, focus, click] of cases)
       await withGame(async (page) => {
+        await page.waitForFunction(() => document.body.dataset.whole !== undefined,
+                                   { polling: 20 });
         if (focus) await page.focus(focus);
+        if (click) await page.click(click);
         await page.addScriptTag({ path: axePath });
         const result = await page.evaluate(() => axe.run(document));
         assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target)}`),

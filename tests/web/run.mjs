@@ -119,6 +119,29 @@ async function waitParked(page) {
                              { timeout: 60000, polling: 20 });
 }
 
+// The kinds of the messages the page sends the game's worker from now on, in
+// window.zurvoPosted: what the page did with an input or a change of visibility shows there
+// as soon as its listeners have run. Installed before the page's own scripts (`early`), it sees
+// every message from the first.
+const recordPostsScript = () => {
+  window.zurvoPosted = [];
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    window.zurvoPosted.push(Array.isArray(message) ? message[0] : message);
+    return post.call(this, message, ...rest);
+  };
+};
+async function recordPosts(page, early = false) {
+  if (early) await page.evaluateOnNewDocument(recordPostsScript);
+  else await page.evaluate(recordPostsScript);
+}
+
+// A change of visibility that leaves the page hidden. Its listeners, the page's included, have
+// run when dispatchEvent returns.
+async function stayHidden(page) {
+  await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
+}
+
 async function showAgain(page) {
   await page.evaluate(() => {
     window.zurvoHidden = false;
@@ -271,6 +294,16 @@ async function scriptedStep(page, by) {
   }
   return { board: await s.board(), player: await s.text(242, 44, 3),
            computer: await s.text(363, 44, 2), picture: await picture(page, 'game') };
+}
+
+// Where the touch pad is the game's view, its button that shows the picture instead.
+async function showPicture(page) {
+  if (!await page.evaluate(() => document.body.dataset.pad === 'only' &&
+                           document.body.dataset.show !== 'picture')) return;
+  await page.waitForFunction(() => document.body.dataset.whole !== undefined, { polling: 20 });
+  await page.click('#to-picture');
+  await page.waitForFunction(() => getComputedStyle(document.getElementById('screen'))
+    .visibility === 'visible', { polling: 20 });
 }
 
 // Whether the page can be scrolled or is wider or taller than the window.
@@ -683,10 +716,22 @@ const tests = {
                                  getComputedStyle(c).filter !== 'none'), 'the canvas greyed');
       assert.ok(await page.$eval('#restart', (p) => !p.hidden && p.offsetHeight > 0),
                 'the line to start again');
+      // Listeners added now run after the page's own (on the window, and on the canvas for a
+      // click), so their count says that the page has handled each input.
+      await recordPosts(page);
+      await page.evaluate(() => {
+        window.inputsHandled = 0;
+        for (const kind of ['keydown', 'pointerdown'])
+          window.addEventListener(kind, () => { window.inputsHandled += 1; });
+      });
       await press(page, Keys.Escape);
       await press(page, { code: 'KeyC', key: 'c' });
       await click(page, 40, 186);
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      await page.waitForFunction(() => window.inputsHandled === 3, { timeout: 20000, polling: 20 });
+      // ...and whatever its listeners left for the next frame has run.
+      await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+      assert.deepEqual(await page.evaluate(() => window.zurvoPosted), [],
+                       'nothing goes to the game after the end');
       assertSamePicture(await picture(page), ended, 'keys and clicks after the end');
       assert.equal(await gameState(page), 'ended');
       await Promise.all([page.waitForNavigation(), page.click('#again')]);
@@ -704,6 +749,8 @@ const tests = {
     await withGame(scripted(), async (page) => {
       assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), true,
                    'a touch screen');
+      // On this phone the pad is the game's view: the picture is a tap away.
+      await showPicture(page);
       const byTap = await scriptedStep(page, 'tap');
       assert.deepEqual(byTap.board, byMouse.board);
       assert.deepEqual([byTap.player, byTap.computer], [byMouse.player, byMouse.computer]);
@@ -743,6 +790,7 @@ const tests = {
                                    v.deviceScaleFactor &&
                                    document.body.dataset.view === `${v.width}x${v.height}`,
                                    { polling: 20, timeout: 30000 }, viewport);
+        await showPicture(page);
         const box = await canvasBox(page);
         const ratio = viewport.deviceScaleFactor;
         if (factor !== null) assert.equal(box.factor, factor, what);
@@ -887,12 +935,15 @@ const tests = {
                                                      get: () => window.zurvoHidden });
       });
       await page.evaluateOnNewDocument(() => { window.zurvoTrace = []; });
+      await recordPosts(page, true);
       await page.goto(browse.server.url);
       // The program is loaded and has the word list: only the page's being hidden holds the
-      // start.
+      // start, until the page tells the game it is shown.
       await page.waitForFunction(() => zurvoTrace.some((e) => e[1] === 'held'),
                                  { timeout: 60000, polling: 20 });
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 200)));
+      await stayHidden(page);
+      assert.ok(!(await page.evaluate(() => window.zurvoPosted)).includes('shown'),
+                'the game is not told the page is shown');
       assert.equal(await gameState(page), 'loading', 'not started while hidden');
       await page.evaluate(() => {
         window.zurvoHidden = false;
@@ -907,6 +958,7 @@ const tests = {
 
     await withGame(scripted(), async (page) => {
       const s = await Screen.of(page);
+      await recordPosts(page);
       await takeHidden(page, true);
       await page.evaluate(() => document.dispatchEvent(new Event('visibilitychange')));
       await press(page, Keys.Space);
@@ -916,8 +968,12 @@ const tests = {
                                  document.body.dataset.state !== 'busy',
                                  { timeout: 60000, polling: 20 });
       assert.equal(await gameState(page), 'busy', 'the move waits for the page to be shown');
+      // The game waits for the page's answer to its yield; a change that leaves the page hidden
+      // does not give it.
       const before = await page.evaluate(() => zurvoTrace.length);
-      await page.evaluate(() => new Promise((r) => setTimeout(r, 700)));
+      await stayHidden(page);
+      assert.ok(!(await page.evaluate(() => window.zurvoPosted)).includes('go'),
+                'the parked game is not let go while hidden');
       assert.equal(await page.evaluate(() => zurvoTrace.length), before, 'nothing runs hidden');
       assert.equal(await gameState(page), 'busy');
       assert.deepEqual(await s.board(), StartBoard, 'no move made while hidden');

@@ -67,6 +67,9 @@ const MAX_PROPER_SHARE = 0.75;
 // A child's vocabulary (lists.childNouns) ranks as if its score were at least
 // this: before the rarer words of its length, within the computer's lines.
 const CHILD_SCORE = { 2: 5, 3: 5, 4: 5, 5: 1 };
+// Plain five-letter nouns (lists.plainNouns) rank as if their score were at least this: after
+// most start words, and they always stand within the computer's lines.
+const PLAIN_SCORE = 0.5;
 // The coverage review: every noun of the frequency lists with at least this
 // score, and every word form the analyser does not know with at least this
 // frequency, is in the file or on a reviewed list with its reason.
@@ -260,15 +263,18 @@ function main() {
   const block = new Set(lists.blocklist.map(toKey));
   const notNouns = new Set(lists.notNouns.map(toKey));
   const names = new Set(lists.names.map(toKey));
+  const diminutivePlurals = new Set(lists.diminutivePlurals.map(toKey));
+  const variants = new Set(lists.variantSpellings.map(toKey));
   const unwelcome = new Set(lists.notFromComputer.map(toKey));
   const demote = new Set([...lists.notForComputer, ...lists.notFromComputer, ...lists.playerNouns].map(toKey));
   const noStart = new Set(lists.notForStart.map(toKey));
   const playerOnly = new Set(lists.playerNouns.map(toKey));
   const added = new Set([...lists.addedNouns, ...lists.playerNouns].map(toKey));
   const child = new Set(lists.childNouns.map(toKey));
+  const plain = new Set(lists.plainNouns.map(toKey));
   // Known nouns: the reviewed known nouns, the nouns added by review and a
   // child's vocabulary, whatever the frequency lists say of them.
-  const known = new Set([...lists.knownNouns, ...lists.addedNouns, ...lists.childNouns].map(toKey));
+  const known = new Set([...lists.knownNouns, ...lists.addedNouns, ...lists.childNouns, ...lists.plainNouns].map(toKey));
   const reviewedOut = new Map();
   for (const [reason, list] of Object.entries(lists.coverageReview)) {
     for (const w of list) {
@@ -379,6 +385,8 @@ function main() {
     }
     if (names.has(key)) { drop(word, 'proper name', 'listed'); continue; }
     if (notNouns.has(key)) { drop(word, 'other part of speech', 'listed'); continue; }
+    if (diminutivePlurals.has(key)) { drop(word, 'plural of a diminutive', 'listed'); continue; }
+    if (variants.has(key)) { drop(word, 'second spelling of a word', 'listed'); continue; }
     const rs = readings(word);
     if (added.has(key)) {
       // A noun by review: the analyser's tags and the spelling dictionary
@@ -505,12 +513,16 @@ function main() {
     e.head = !e.rare && vouched && (e.score >= MIN_HEAD_SCORE[e.key.length] || known.has(e.key));
     if (e.head && known.has(e.key) && e.score < KNOWN_SCORE[e.key.length]) e.score = KNOWN_SCORE[e.key.length];
     if (e.head && child.has(e.key) && e.score < CHILD_SCORE[e.key.length]) e.score = CHILD_SCORE[e.key.length];
+    if (e.head && plain.has(e.key) && e.score < PLAIN_SCORE) e.score = PLAIN_SCORE;
   }
   for (const k of [...demote, ...noStart]) {
     if (!words.has(k)) process.stderr.write(`note: listed word ${upper(k)} is not in the list\n`);
   }
   for (const k of child) {
     if (k.length > 5) throw new Error(`child's word ${upper(k)} is longer than the computer plays`);
+  }
+  for (const k of plain) {
+    if (k.length !== 5) throw new Error(`plain five-letter noun ${upper(k)} has ${k.length} letters`);
   }
   const byLen = new Map();
   for (const e of [...words.values()].sort(cmp)) {
@@ -535,7 +547,12 @@ function main() {
   const reach = COMPUTER5 - shortCount;
   const fiveHead = fit(5);
   if (fiveHead.length < reach) throw new Error('not enough five-letter nouns for the lines up to ' + COMPUTER5);
-  const computer5 = fiveHead.slice(0, reach);
+  // A child's words and the plain nouns always stand within the computer's lines; the other
+  // places go to the best known of the rest. The order stays that of the ranking.
+  const sure = new Set(fiveHead.filter((e) => child.has(e.key) || plain.has(e.key)));
+  if (sure.size > reach) throw new Error('more reviewed five-letter nouns than the lines up to ' + COMPUTER5);
+  const others = new Set(fiveHead.filter((e) => !sure.has(e)).slice(0, reach - sure.size));
+  const computer5 = fiveHead.filter((e) => sure.has(e) || others.has(e));
   const start = computer5.filter((e) => !noStart.has(e.key)).slice(0, START_COUNT);
   if (start.length < START_COUNT) throw new Error('not enough start words');
   const startSet = new Set(start);
@@ -573,7 +590,7 @@ function main() {
   const limit = { 2: LIMIT2, 3: LIMIT3, 4: SHORT_LAST, 5: COMPUTER5 };
   const missing = [...known, ...keep, ...ownPlurals, ...exceptions].filter((k) => !lineOf.has(k));
   if (missing.length) fail('reviewed words not in the file: ' + missing.map(upper).join(' '));
-  const farChild = [...child].filter((k) => lineOf.get(k) > limit[k.length]);
+  const farChild = [...child, ...plain].filter((k) => lineOf.get(k) > limit[k.length]);
   if (farChild.length) fail("a child's words beyond the computer's lines: " + farChild.map(upper).join(' '));
   const near = [...demote].filter((k) => lineOf.get(k) <= limit[k.length]);
   if (near.length) fail("words kept from the computer on its lines: " + near.map(upper).join(' '));
@@ -590,6 +607,8 @@ function main() {
     if (block.has(k) || badForms.has(k) || blockedRoot(k) || readings(k).some((g) => g.tags.some((t) => t.Obsc))) return 'obscene, vulgar or slur';
     if (names.has(k)) return 'proper name';
     if (notNouns.has(k)) return 'other part of speech';
+    if (diminutivePlurals.has(k)) return 'plural of a diminutive';
+    if (variants.has(k)) return 'second spelling of a word';
     if (demote.has(k)) return 'short word kept from the computer';
     if (pluralForms.has(k)) return 'plural form';
     return null;
@@ -704,7 +723,7 @@ function main() {
     `${coverage.size - coverNouns - coverShort} forms unknown to the analyser at least ${COVER_UNKNOWN_FREQ} per million, ` +
     `${coverShort} other nouns of two to four letters): ` +
     [...coverCount.entries()].sort((a, b) => (b[1] - a[1]) || byKey(a[0], b[0])).map(([c, n]) => `${c} ${n}`).join(', '));
-  err(`a child's vocabulary: ${child.size} words, all where the computer plays them`);
+  err(`a child's vocabulary and everyday five-letter nouns: ${child.size} words; plain five-letter nouns: ${plain.size}; all where the computer plays them`);
   err('whole-file scans, flagged and reviewed as nouns of their own: ' +
     Object.entries(scan).map(([cls, hits]) => `${cls} ${hits.length}`).join(', '));
   err(`short words for the player alone, lines ${tailFirst}-${out.length}: ` +
