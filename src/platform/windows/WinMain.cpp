@@ -138,12 +138,19 @@ class WinFrontEnd : public FrontEnd {
       }
       ::TranslateMessage(&msg);
       if (msg.message == WM_KEYDOWN) {
-        // A key down and the characters it types, which TranslateMessage has just posted.
-        std::vector<WindowEvent> input{{WindowEvent::KeyDown, gameKey(msg.wParam)}};
+        // A key down and the characters it types, which TranslateMessage has just posted. Ctrl
+        // (without Alt, which makes a layout's third characters) with a letter key types its
+        // control character by the key's virtual-key code: the layout's letter on a Latin
+        // layout, the key's place on a Russian one.
+        const int key = gameKey(msg.wParam);
+        const bool ctrl = ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
+        const bool control = ctrl && key >= 'A' && key <= 'Z';
+        std::vector<WindowEvent> input{{WindowEvent::KeyDown, key}};
+        if (control) input.push_back({WindowEvent::KeyPress, key - 'A' + 1});
         MSG ch;
         unsigned char byte = 0;
         while (::PeekMessageW(&ch, msg.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
-          if (toCp1251(static_cast<wchar_t>(ch.wParam), byte))
+          if (!control && toCp1251(static_cast<wchar_t>(ch.wParam), byte))
             input.push_back({WindowEvent::KeyPress, byte});
         pending_.push_back(std::move(input));
         continue;
