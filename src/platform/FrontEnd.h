@@ -87,7 +87,7 @@ class FrontEnd {
   // the program itself.
   virtual void takeEvents(EventSink& sink, double waitMs) = 0;
 
-  // While the game is busy, every Session::PumpIntervalMs: the platform has its turn (the
+  // While the game is busy, every EventLoop::PumpIntervalMs: the platform has its turn (the
   // desktop's requests are answered, a browser paints), then hands `sink` what came. Unless a
   // front end needs a turn of its own, this is takeEvents(sink, 0).
   virtual void pump(EventSink& sink) { takeEvents(sink, 0); }
@@ -106,8 +106,12 @@ class FrontEnd {
   // A paint handler has run, inside the same busy stretch (the game's first paint is the
   // calibration of the pauses: whatever the start leaves for after it goes here).
   virtual void painted(TForm1& form) { (void)form; }
-  // A handler has returned, before the layer shows its picture.
-  virtual void handlerReturned(TForm1& form) { (void)form; }
+  // A handler has returned, before the layer shows its picture; `ending`: the program ends now
+  // (no handler runs after this one, but FormClose after a close).
+  virtual void handlerReturned(TForm1& form, bool ending) {
+    (void)form;
+    (void)ending;
+  }
 };
 
 }  // namespace zurvo

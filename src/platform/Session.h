@@ -10,7 +10,8 @@
 //
 // While a handler is busy (a pause, the calibration, the computer's turn), the canvas's
 // present() shows the surface's changes, takes a step of the pacer (which sleeps in
-// takeEvents() while the steps are ahead of their time) and, every PumpIntervalMs, gives the
+// takeEvents() while the steps are ahead of their time) and, every
+// EventLoop::PumpIntervalMs, gives the
 // front end its turn (pump()). Events that come then: a close request ends the program, a paint
 // shows the whole surface again, keys and clicks go to the busy-time input policy
 // (platform/BusyInput.h: dropped, or kept after keepInput() and handled first once the handler
@@ -24,17 +25,16 @@
 #include <memory>
 
 #include "platform/FrontEnd.h"
+#include "screen/Messages.h"
 
 namespace zurvo {
 
 class Session {
  public:
-  // While busy and not sleeping, the front end gets its turn this often.
-  static constexpr double PumpIntervalMs = 10;
-
-  // The services on `frontEnd` and the main window on them; nothing runs yet. Throws when a
-  // service cannot be had (the system's entropy for the random source): a failed start.
-  explicit Session(FrontEnd& frontEnd);
+  // The services on `frontEnd` and the main window on them, of `edition` (where the welcome
+  // sends the player for the rules); nothing runs yet. Throws when a service cannot be had (the
+  // system's entropy for the random source): a failed start.
+  explicit Session(FrontEnd& frontEnd, msg::Edition edition = msg::Edition::Desktop);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

@@ -326,9 +326,11 @@ class Monkey {
   bool canTake(int r, int c) const { return mayTakeALetter(window_->form.State.Board, {r, c}); }
 
   // A path of `length` distinct orthogonally joined cells holding letters or being `place`,
-  // passing through `place`; empty when none was found.
+  // passing through `place` (now and then one that need not, which the game takes back); empty
+  // when none was found.
   std::vector<Cell> randomWalk(Cell place, int length) {
     const auto& b = state().Board;
+    const bool anyWalk = uniform() < 0.05;
     std::vector<Cell> walk;
     for (int tries = 0; tries < 20; ++tries) {
       walk.clear();
@@ -353,7 +355,7 @@ class Monkey {
       }
       bool through = false;
       for (const Cell& w : walk) through = through || (w.row == place.row && w.col == place.col);
-      if (through && walk.size() >= 2) return walk;
+      if ((through || anyWalk) && walk.size() >= 2) return walk;
     }
     return {};
   }
@@ -536,6 +538,9 @@ class Monkey {
           word.added = c;
         }
       if (empty != 1) return "the computer's word does not add exactly one letter";
+      const std::size_t longest = s.Level == "5" ? 5 : 4;
+      if (word.word.size() < 2 || word.word.size() > longest)
+        return "the computer's word is longer than its level allows, or shorter than two";
       computerPlayed_.push_back(word);
     }
     // Every letter that is new on the board went next to a letter that stood there before.

@@ -211,41 +211,33 @@ TEST_F(CanvasTest, RectangleOverTheWholeWindowClearsIt) {
   EXPECT_EQ(colorsIn(0, 0, ClientWidth, ClientHeight), std::set{rgb(colors::Navy)});
 }
 
-TEST_F(CanvasTest, PresentWithoutAWindowKeepsThePicture) {
+TEST_F(CanvasTest, ShowWithoutAWindowKeepsThePicture) {
   canvas.setBrushColor(colors::Green);
   canvas.textOut(0, 0, "*");
-  canvas.present();
+  canvas.show();
   EXPECT_EQ(canvas.pixel(1, 1), colors::Green);
 }
 
 // A pause draws the same star again and again: only a star that changes the picture may cost
 // an update of the window.
 TEST_F(CanvasTest, ShowSendsOnlyRealChanges) {
-  EXPECT_TRUE(canvas.show()) << "the first show sends the whole picture";
-  EXPECT_FALSE(canvas.show()) << "nothing drawn";
+  EXPECT_TRUE(canvas.sendChanges()) << "the first show sends the whole picture";
+  EXPECT_FALSE(canvas.sendChanges()) << "nothing drawn";
   canvas.textOut(0, 0, "*");
-  EXPECT_TRUE(canvas.show()) << "a new star";
+  EXPECT_TRUE(canvas.sendChanges()) << "a new star";
   for (int i = 0; i < 3; ++i) {
     canvas.textOut(0, 0, "*");
-    EXPECT_FALSE(canvas.show()) << "the same star again";
+    EXPECT_FALSE(canvas.sendChanges()) << "the same star again";
   }
   canvas.setFontColor(colors::Yellow);
   canvas.textOut(0, 0, "*");
-  EXPECT_TRUE(canvas.show()) << "the star in another colour";
+  EXPECT_TRUE(canvas.sendChanges()) << "the star in another colour";
   canvas.setFontColor(colors::White);
   canvas.textOut(0, 0, "*");
   canvas.textOut(100, 200, "A");
-  EXPECT_TRUE(canvas.show()) << "a change far from an unchanged star";
+  EXPECT_TRUE(canvas.sendChanges()) << "a change far from an unchanged star";
   canvas.invalidate();
-  EXPECT_TRUE(canvas.show()) << "the window lost its content";
-}
-
-TEST_F(CanvasTest, PresentRunsTheBusyHookEveryTime) {
-  int calls = 0;
-  canvas.setBusyHook([&] { ++calls; });
-  canvas.present();
-  canvas.present();
-  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(canvas.sendChanges()) << "the window lost its content";
 }
 
 }  // namespace

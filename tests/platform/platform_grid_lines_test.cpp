@@ -32,7 +32,7 @@ class NotingLines : public Canvas {
     picture_.line(x1, y1, x2, y2);
   }
   void rectangle(int x1, int y1, int x2, int y2) override { picture_.rectangle(x1, y1, x2, y2); }
-  void present() override { picture_.present(); }
+  void present() override { picture_.show(); }
   void keepInput() override {}
 
   std::vector<testing::Line> lines;

@@ -1,21 +1,22 @@
-// The desktop clock, random source and beep sound.
+// The local clock and the random source that every front end gets, and the desktop's beep.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <regex>
 
+#include "platform/StdServices.h"
 #include "platform/sdl/SdlServices.h"
 
 namespace zurvo::sdl {
 namespace {
 
 TEST(LocalClock, GivesHoursMinutesSecondsWithTwoDigitsEach) {
-  const std::string t = LocalClock().timeOfDay();
+  const std::string t = localTimeOfDay();
   ASSERT_TRUE(std::regex_match(t, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)"))) << t;
 }
 
-TEST(StdRandom, StaysInUnitIntervalAndVaries) {
-  StdRandom random;
+TEST(ClockSeededRandom, StaysInUnitIntervalAndVaries) {
+  ClockSeededRandom random;
   double low = 1, high = 0;
   for (int i = 0; i < 10000; ++i) {
     const double r = random.next();

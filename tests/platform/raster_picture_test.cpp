@@ -13,6 +13,7 @@
 #include "Fakes.h"
 #include "app/TForm1.h"
 #include "platform/Encoding.h"
+#include "platform/SurfaceCanvas.h"
 #include "platform/raster/PictureCanvas.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/GlyphRendering.h"
@@ -24,12 +25,11 @@ constexpr Color Palette[] = {colors::Navy,   colors::White,  colors::Yellow, col
                              colors::Purple, colors::Maroon, colors::Green,  colors::Black,
                              colors::Lime,   colors::Red};
 
-// The shared picture with nothing to present to.
+// The shared picture with no screen to show it on.
 class Picture : public raster::PictureCanvas {
  public:
   using PictureCanvas::PictureCanvas;
-  void present() override {}
-  void keepInput() override {}
+  void show() override {}
 };
 
 class RasterPictureTest : public ::testing::Test {
@@ -210,7 +210,8 @@ TEST_F(RasterPictureTest, DrawsTheStartScreenFromBakedGlyphsAsSdlDrawsIt) {
   testing::WordListDir dir(testing::wordListWithStartWord("КОШКА"));
   const raster::GlyphSet glyphs = sdl::renderGlyphs(font_);
   SdlReferenceCanvas reference(font_, glyphs);
-  for (Canvas* canvas : {static_cast<Canvas*>(&reference), static_cast<Canvas*>(&shared)}) {
+  SurfaceCanvas onShared(shared);
+  for (Canvas* canvas : {static_cast<Canvas*>(&reference), static_cast<Canvas*>(&onShared)}) {
     testing::FakeClock clock;
     clock.script = testing::timesWithSeconds({1, 1, 2, 3, 4, 5, 6});
     testing::FakeRandom random;

@@ -12,6 +12,7 @@
 
 #include "Fakes.h"
 #include "app/TForm1.h"
+#include "platform/SurfaceCanvas.h"
 #include "platform/sdl/FontLookup.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "screen/Messages.h"
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
   }
   std::string rgb;
   {
-    sdl::SdlCanvas canvas(font);
+    sdl::SdlCanvas picture(font);
+    SurfaceCanvas canvas(picture);
     testing::FakeClock clock;
     clock.onEmpty = [](int reads) { return "12:34:0" + std::to_string((reads / 50) % 10); };
     testing::FakeRandom random;
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
     }
     for (int y = 0; y < ClientHeight; ++y)
       for (int x = 0; x < ClientWidth; ++x) {
-        const Color c = canvas.pixel(x, y);
+        const Color c = picture.pixel(x, y);
         rgb += {static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b)};
       }
   }

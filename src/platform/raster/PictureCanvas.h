@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FrontEnd.h"
 #include "platform/Platform.h"
 #include "platform/raster/Glyphs.h"
 
@@ -44,9 +45,9 @@ constexpr Color unpack(Pixel p) {
 // arithmetic of the desktop's SDL blitter, so that the picture stays what it always was.
 Pixel blend(Color font, std::uint8_t alpha, Pixel under);
 
-// Every drawing call of Canvas; present() is left to the platform, which calls takeChanged()
-// to learn what to send to the screen.
-class PictureCanvas : public Canvas {
+// Every drawing call of the game, and the surface's invalidate() and erase(); show() is left
+// to the front end, which calls takeChanged() to learn what to send to the screen.
+class PictureCanvas : public Surface {
  public:
   explicit PictureCanvas(GlyphSet glyphs);
 
@@ -74,7 +75,12 @@ class PictureCanvas : public Canvas {
   // the whole picture, as one part.
   std::vector<Rect> takeChanged();
   // The screen lost its content: the next takeChanged() answers the whole picture.
-  void invalidate() { invalid_ = true; }
+  void invalidate() override { invalid_ = true; }
+  // The picture filled in the window's colour, all of it to be sent again.
+  void erase() override {
+    fill(colors::Navy);
+    invalidate();
+  }
 
  private:
   // Text in the present colours into `target` (`width` pixels a row, `height` rows) at (x, y):

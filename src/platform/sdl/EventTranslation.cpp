@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/Encoding.h"
+#include "platform/KeyInput.h"
 
 namespace zurvo::sdl {
 
@@ -30,10 +31,12 @@ int virtualKey(const SDL_Keysym& key) {
     default: break;
   }
   const SDL_Scancode sc = key.scancode;
-  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
-  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
+    return keys::placeKey(static_cast<char>('A' + (sc - SDL_SCANCODE_A)));
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
+    return keys::placeKey(static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
   switch (sc) {
-    case SDL_SCANCODE_0: return '0';
+    case SDL_SCANCODE_0: return keys::placeKey('0');
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return vk::Enter;
     case SDL_SCANCODE_ESCAPE: return vk::Escape;
@@ -51,15 +54,16 @@ int virtualKey(const SDL_Keysym& key) {
 namespace {
 
 // Ctrl with a letter key (and without Alt, which makes AltGr characters) types the letter's
-// control character, 1 for A to 26 for Z. The letter is the one the active layout gives the
-// key when that is a Latin letter (Dvorak, Colemak), and the key's place on the keyboard
-// otherwise (a Russian layout gives Cyrillic letters).
-std::optional<int> controlCharacter(const SDL_Keysym& key) {
+// control character (KeyInput.h). SDL's keysym of a letter key is the layout's lower-case Latin
+// letter, or a value of 0x80 or more on a layout without Latin letters.
+std::optional<unsigned char> controlCharacter(const SDL_Keysym& key) {
   if ((key.mod & KMOD_CTRL) == 0 || (key.mod & KMOD_ALT) != 0) return std::nullopt;
-  if (key.sym >= SDLK_a && key.sym <= SDLK_z) return 1 + (key.sym - SDLK_a);
-  if (key.sym >= 0x80 && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
-    return 1 + (key.scancode - SDL_SCANCODE_A);
-  return std::nullopt;
+  const char place = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z
+                         ? static_cast<char>('A' + (key.scancode - SDL_SCANCODE_A))
+                         : 0;
+  // Upper-case Latin keysyms are no letter keys in SDL.
+  if (key.sym >= 'A' && key.sym <= 'Z') return std::nullopt;
+  return keys::controlCharacter(static_cast<char32_t>(key.sym), place);
 }
 
 }  // namespace
@@ -75,14 +79,7 @@ std::vector<WindowEvent> translate(const SDL_Event& event, int scale) {
       // A letter key held with Alt (the left one; AltGr types the layout's own characters)
       // is a shortcut, not typing: it gives no character.
       if ((SDL_GetModState() & KMOD_LALT) != 0) break;
-      // Control characters come from key downs above, never from typed text.
-      for (char32_t cp : utf8ToCodePoints(event.text.text)) {
-        if (cp < ' ' || cp == 0x7F) continue;
-        if (auto byte = codePointToCp1251(cp)) {
-          out.push_back({WindowEvent::KeyDown, vk::None});
-          out.push_back({WindowEvent::KeyPress, *byte});
-        }
-      }
+      out = keys::typedText(utf8ToCodePoints(event.text.text));
       break;
     case SDL_MOUSEBUTTONDOWN:
       out.push_back({WindowEvent::MouseDown, 0, event.button.x / scale, event.button.y / scale});

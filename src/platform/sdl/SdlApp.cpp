@@ -3,18 +3,13 @@
 #include <SDL_ttf.h>
 
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
-#include "platform/BusyInput.h"
 #include "platform/Encoding.h"
-#include "platform/StdServices.h"
 #include "platform/sdl/DesktopScale.h"
 #include "platform/sdl/EventTranslation.h"
 #include "platform/sdl/FontLookup.h"
@@ -145,138 +140,23 @@ MainWindow createMainWindow(TTF_Font* font) {
   return main;
 }
 
-namespace {
+void SdlFrontEnd::take(EventSink& sink, const SDL_Event& event) {
+  const std::vector<WindowEvent> events = translate(event, scale_);
+  if (!events.empty()) sink.arrived(events);
+}
 
-class EventLoop {
- public:
-  EventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale)
-      : form_(form), canvas_(canvas), lifecycle_(lifecycle), scale_(scale) {
-    canvas_.setBusyHook([this] { whileBusy(); });
-    canvas_.setKeepInputHook([this] { input_.keepInput([this] { takeQueuedEvents(); }); });
-    canvas_.setSleepHook([this](double ms) { sleepWhileBusy(ms); });
+void SdlFrontEnd::takeEvents(EventSink& sink, double waitMs) {
+  SDL_Event event;
+  if (waitMs == Forever) {
+    if (!SDL_WaitEvent(&event))
+      fail(std::string("lost the window's events (") + SDL_GetError() + ")");
+    take(sink, event);
+  } else if (waitMs > 0) {
+    // A close request or a signal wakes the wait at once.
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(waitMs + 0.5)) == 0) return;
+    take(sink, event);
   }
-  ~EventLoop() {
-    canvas_.setBusyHook(nullptr);
-    canvas_.setKeepInputHook(nullptr);
-    canvas_.setSleepHook(nullptr);
-  }
-
-  void run() {
-    bool paintPending = false;
-    while (!lifecycle_.ending()) {
-      // Input kept while a handler was busy comes before anything newer.
-      if (const auto kept = input_.nextKept()) {
-        dispatch(*kept);
-        continue;
-      }
-      SDL_Event event;
-      if (!(paintPending ? SDL_PollEvent(&event) : SDL_WaitEvent(&event))) {
-        if (!paintPending) fail(std::string("lost the window's events (") + SDL_GetError() + ")");
-        paintPending = false;
-        canvas_.fill(colors::Navy);
-        canvas_.invalidate();
-        handle("FormPaint", [&] { form_.FormPaint(); });
-        continue;
-      }
-      for (const WindowEvent& e : translate(event, scale_)) {
-        if (e.kind == WindowEvent::Paint)
-          paintPending = true;
-        else
-          dispatch(e);
-        if (lifecycle_.ending()) break;
-      }
-    }
-    if (lifecycle_.closing()) guarded("FormClose", [&] { form_.FormClose(); });
-  }
-
- private:
-  static constexpr std::int64_t PumpIntervalMs = 10;
-
-  // A close request or an input event, handed to the main window.
-  void dispatch(const WindowEvent& e) {
-    switch (e.kind) {
-      case WindowEvent::Paint: break;
-      case WindowEvent::Close: lifecycle_.requestClose(); break;
-      case WindowEvent::KeyDown: handle("FormKeyDown", [&] { form_.FormKeyDown(e.code); }); break;
-      case WindowEvent::KeyPress:
-        handle("FormKeyPress", [&] { form_.FormKeyPress(static_cast<unsigned char>(e.code)); });
-        break;
-      case WindowEvent::MouseDown:
-        handle("FormMouseDown", [&] { form_.FormMouseDown(e.x, e.y); });
-        break;
-    }
-  }
-
-  template <typename Handler>
-  void handle(const char* name, Handler&& handler) {
-    input_.handlerStarts();
-    guarded(name, handler);
-    input_.handlerReturned([this] { takeQueuedEvents(); }, [this] { return lifecycle_.ending(); });
-    canvas_.show();
-  }
-
-  // The canvas's present() inside a handler: the desktop's events are taken at a steady
-  // cadence, however often the game draws. The coarse monotonic clock (a few milliseconds'
-  // resolution) costs a fraction of the precise one, and a pause step calls this every time.
-  void whileBusy() {
-    input_.busy();
-    const std::int64_t now = coarseMilliseconds();
-    if (now < nextPumpMs_) return;
-    nextPumpMs_ = now + PumpIntervalMs;
-    takeQueuedEvents();
-  }
-
-  // The pacer's sleep inside a handler: the program waits for the desktop's events, at most
-  // `ms`, and takes what comes as while busy. A close request or a signal wakes it at once.
-  void sleepWhileBusy(double ms) {
-    input_.busy();
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(ms + 0.5)) != 0) {
-      takeBusyEvent(event);
-      takeQueuedEvents();
-    }
-    nextPumpMs_ = coarseMilliseconds() + PumpIntervalMs;
-  }
-
-  static std::int64_t coarseMilliseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
-    return std::int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
-  }
-
-  // Takes every queued event while the game is busy.
-  void takeQueuedEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) takeBusyEvent(event);
-  }
-
-  // An event while the game is busy: a close request ends the program, an expose is answered
-  // with the picture, keys and clicks go to the busy-time input policy.
-  void takeBusyEvent(const SDL_Event& event) {
-    for (const WindowEvent& e : translate(event, scale_)) {
-      if (e.kind == WindowEvent::Close) {
-        lifecycle_.requestClose();
-      } else if (e.kind == WindowEvent::Paint) {
-        canvas_.invalidate();
-        canvas_.show();
-      } else {
-        input_.arrived(e);
-      }
-    }
-  }
-
-  TForm1& form_;
-  SdlCanvas& canvas_;
-  SdlLifecycle& lifecycle_;
-  int scale_;
-  BusyInput<WindowEvent> input_;
-  std::int64_t nextPumpMs_ = 0;
-};
-
-}  // namespace
-
-void runEventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale) {
-  EventLoop(form, canvas, lifecycle, scale).run();
+  while (SDL_PollEvent(&event)) take(sink, event);
 }
 
 }  // namespace zurvo::sdl

@@ -1,5 +1,5 @@
-// The desktop side of the program: starting SDL, the window's icon and the event loop that
-// hands the window's events to the main window.
+// The desktop side of the program: starting SDL, the window's icon, and the window as a front
+// end of the control layer (platform/FrontEnd.h): its picture, its events, its beep.
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-#include "app/TForm1.h"
+#include "platform/FrontEnd.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlServices.h"
 
@@ -56,20 +56,23 @@ struct MainWindow {
 };
 MainWindow createMainWindow(TTF_Font* font);
 
-// Hands every window event to `form` until the program ends, showing the picture after each.
-// A paint waits until no other event is queued, so that one paint serves any number of show
-// and expose events that came together.
-//
-// While a handler runs (a pause, the calibration, the computer's turn), the canvas's present()
-// keeps the window alive: every 10 ms of the monotonic clock the desktop's events are taken, a
-// close request turned into the end of the program, an expose answered with the picture, keys
-// and clicks handed to the busy-time input policy (platform/BusyInput.h: dropped, or kept after
-// keepInput() and handled first once the handler has returned). When the pacer's steps are
-// ahead of their time, the loop waits for the desktop's events until then, and takes them the
-// same way.
-//
-// The end of the program (Esc outside a move, a close request) is carried out here after the
-// handler has returned: a close runs FormClose first; no other handler runs after it.
-void runEventLoop(TForm1& form, SdlCanvas& canvas, SdlLifecycle& lifecycle, int scale);
+// The window as the control layer sees it. Its events are SDL's, translated
+// (EventTranslation.h); a wait for them ends when one comes, when the time is up, or at a
+// signal; losing them for good ends the program with a message.
+class SdlFrontEnd : public FrontEnd {
+ public:
+  // `scale`: window pixels per game pixel, for mapping mouse positions back.
+  SdlFrontEnd(SdlCanvas& canvas, int scale) : canvas_(canvas), scale_(scale) {}
+  Surface& surface() override { return canvas_; }
+  void takeEvents(EventSink& sink, double waitMs) override;
+  void beep() override { beeper_.beep(); }
+
+ private:
+  void take(EventSink& sink, const SDL_Event& event);
+
+  SdlCanvas& canvas_;
+  int scale_;
+  SdlBeeper beeper_;
+};
 
 }  // namespace zurvo::sdl

@@ -21,20 +21,7 @@ SdlCanvas::SdlCanvas(TTF_Font* font, SDL_Window* window)
 
 SdlCanvas::~SdlCanvas() { SDL_FreeSurface(picture_); }
 
-void SdlCanvas::present() {
-  show();
-  if (busyHook_) busyHook_();
-  if (pacer_ != nullptr) pacer_->step(PresentStepMs);
-}
-
-void SdlCanvas::sleepWhileBusy(double ms) {
-  if (sleepHook_)
-    sleepHook_(ms);
-  else
-    SDL_Delay(static_cast<Uint32>(ms));
-}
-
-bool SdlCanvas::show() {
+bool SdlCanvas::sendChanges() {
   const auto parts = takeChanged();
   if (window_ != nullptr)
     for (const raster::Rect& r : parts) sendToWindow(r);

@@ -6,9 +6,6 @@
 
 #include <SDL.h>
 
-#include <functional>
-
-#include "platform/Pacer.h"
 #include "platform/raster/PictureCanvas.h"
 
 typedef struct _TTF_Font TTF_Font;
@@ -26,28 +23,11 @@ class SdlCanvas : public raster::PictureCanvas {
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
 
-  // show(), then the busy hook, then a step of the pacer (if one is set): the game calls this
-  // only while it is busy.
-  void present() override;
-  // Runs the keep-input hook: the event loop keeps the input from now on.
-  void keepInput() override {
-    if (keepInputHook_) keepInputHook_();
-  }
-
+  void show() override { sendChanges(); }
   // Copies to the window what the drawing since the last call changed on the picture. Pixels
   // drawn again in the colour they had are no change: then nothing is sent to the display
   // server. Returns true when the window was updated.
-  bool show();
-  // Run by every present(): the event loop keeps the window alive there while a handler runs.
-  void setBusyHook(std::function<void()> hook) { busyHook_ = std::move(hook); }
-  // Run by keepInput().
-  void setKeepInputHook(std::function<void()> hook) { keepInputHook_ = std::move(hook); }
-  // The pacer of the busy steps (the program's; the tests' canvases have none).
-  void setPacer(Pacer* pacer) { pacer_ = pacer; }
-  // Sleeps about `ms` while the game is busy, through the sleep hook (the event loop waits for
-  // the window's events meanwhile), or plainly when there is none.
-  void sleepWhileBusy(double ms);
-  void setSleepHook(std::function<void(double)> hook) { sleepHook_ = std::move(hook); }
+  bool sendChanges();
 
  private:
   // Copies `r` of the picture to the window's surface, enlarged, and updates the window.
@@ -55,10 +35,6 @@ class SdlCanvas : public raster::PictureCanvas {
 
   SDL_Window* window_;
   SDL_Surface* picture_;  // the picture's pixels as an SDL surface, for copying to the window
-  std::function<void()> busyHook_;
-  std::function<void()> keepInputHook_;
-  std::function<void(double)> sleepHook_;
-  Pacer* pacer_ = nullptr;
 };
 
 }  // namespace zurvo::sdl

@@ -12,8 +12,6 @@
 
 namespace zurvo::sdl {
 
-std::string LocalClock::timeOfDay() { return localTimeOfDay(); }
-
 std::vector<std::int16_t> beepSamples(int rate, int hz, int toneMs, int silenceMs) {
   const int toneCount = rate * toneMs / 1000;
   const int rampCount = rate * 5 / 1000;  // 5 ms fade in and out against clicks

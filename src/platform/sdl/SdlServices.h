@@ -1,4 +1,4 @@
-// The clock, the random source, the beep and the end of the program on the desktop.
+// The beep on the desktop.
 #pragma once
 
 #include <SDL.h>
@@ -7,17 +7,8 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/StdServices.h"
 
 namespace zurvo::sdl {
-
-// Local time of day.
-class LocalClock : public Clock {
- public:
-  std::string timeOfDay() override;
-};
-
-using StdRandom = ClockSeededRandom;
 
 // A short tone through the default audio device, which is opened at the first beep. Beeps are
 // queued one after another, so that several in a row are heard one by one. Without an audio
@@ -33,22 +24,6 @@ class SdlBeeper : public Beeper {
   SDL_AudioDeviceID device_ = 0;
   bool unavailable_ = false;
   std::vector<std::int16_t> tone_;
-};
-
-// The end of the program as a request that the event loop carries out once the running
-// handler has returned (see runEventLoop).
-class SdlLifecycle : public Lifecycle {
- public:
-  void endProgram() override { ending_ = true; }
-  bool ending() const override { return ending_; }
-  // The window was asked to close: the program ends like after endProgram(), and the close
-  // handler runs first.
-  void requestClose() { ending_ = closing_ = true; }
-  bool closing() const { return closing_; }
-
- private:
-  bool ending_ = false;
-  bool closing_ = false;
 };
 
 // One beep as 16-bit mono samples at `rate`: a tone of `hz` for `toneMs`, softened at both

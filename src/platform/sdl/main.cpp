@@ -6,16 +6,15 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/TForm1.h"
-#include "platform/Pacer.h"
+#include "platform/Session.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlCanvas.h"
-#include "platform/sdl/SdlServices.h"
 
 using namespace zurvo;
 
@@ -29,25 +28,14 @@ int main() {
   SDL_Window* window = mainWindow.window;
 
   {
-    // The window's services and the main window's creation belong to the start-up: a failure
-    // in any of them ends the program with the start-up's one line and status 1.
+    // The window's picture, the control layer's services and the main window's creation belong
+    // to the start-up: a failure in any of them ends the program with the start-up's one line
+    // and status 1.
     sdl::SdlCanvas canvas = sdl::startUpStep([&] { return sdl::SdlCanvas(font, window); });
-    // The busy steps take their time on the monotonic clock, and the time to spare is spent
-    // waiting for the window's events (see Pacer.h).
-    Pacer pacer(
-        [] {
-          return std::chrono::duration<double, std::milli>(
-                     std::chrono::steady_clock::now().time_since_epoch())
-              .count();
-        },
-        [&canvas](double ms) { canvas.sleepWhileBusy(ms); });
-    canvas.setPacer(&pacer);
-    sdl::LocalClock localClock;
-    PacedClock clock(localClock, pacer);
-    sdl::StdRandom random = sdl::startUpStep([] { return sdl::StdRandom(); });
-    sdl::SdlBeeper beeper;
-    sdl::SdlLifecycle lifecycle;
-    TForm1 Form1(Platform{canvas, clock, random, beeper, lifecycle});
+    sdl::SdlFrontEnd frontEnd(canvas, mainWindow.scale);
+    std::optional<Session> session;
+    sdl::startUpStep([&] { session.emplace(frontEnd); });
+    TForm1& Form1 = session->form();
     sdl::startUpStep([&] { Form1.FormCreate(); });
     // A word list the game cannot use, or one with lines that are no word, is told once, with
     // the folder it was looked for in; the message panel tells the player.
@@ -60,7 +48,7 @@ int main() {
     // Shown, the window gets its first paint; then every event until it is closed.
     SDL_ShowWindow(window);
     SDL_StartTextInput();
-    sdl::runEventLoop(Form1, canvas, lifecycle, mainWindow.scale);
+    session->run();
   }
 
   // The window is closed, or Esc outside a move asked for the end: the program ends. The

@@ -7,24 +7,13 @@
 
 namespace zurvo::web {
 
-void PageInput::takeQueued() {
-  for (PageEvent e = takeEvent(); e.kind != PageEvent::None; e = takeEvent()) policy_.arrived(e);
-}
-
-PageEvent PageInput::next() {
-  if (const auto kept = policy_.nextKept()) return *kept;
-  return nextEvent();
-}
-
-WebCanvas::WebCanvas(raster::GlyphSet glyphs, PageInput& input)
+WebScreen::WebScreen(raster::GlyphSet glyphs)
     : PictureCanvas(std::move(glyphs)),
-      input_(input),
       // Written before it is read, so not zeroed first.
       rgba_(new raster::Pixel[static_cast<std::size_t>(ClientWidth) * ClientHeight]) {}
 
-void WebCanvas::show() {
+void WebScreen::show() {
   const auto parts = takeChanged();
-  if (parts.empty()) return;
   // The picture's pixels are laid out as the page takes them (R, G, B, 255): a part of whole
   // rows goes as it stands in the picture; a narrower one is gathered row by row first.
   for (const raster::Rect& r : parts) {
@@ -38,38 +27,47 @@ void WebCanvas::show() {
                   rgba_.get() + static_cast<std::size_t>(row) * r.w);
     putPixels(reinterpret_cast<const std::uint8_t*>(rgba_.get()), r.x, r.y, r.w, r.h);
   }
-  pictureChanged();
-  if (afterShow_) afterShow_();
+  if (!parts.empty()) pictureChanged();
+  if (afterShow_) afterShow_(!parts.empty());
 }
 
-void WebCanvas::present() {
-  show();
-  if (atFirstPresent_) std::exchange(atFirstPresent_, nullptr)();
-  input_.policy().busy();
-  if (pacer_ != nullptr) pacer_->step(PresentStepMs);
-  if (nowMs() >= nextYieldMs_) {
-    yieldToBrowser();
-    takeInput();
+namespace {
+
+WindowEvent windowEvent(const PageEvent& e) {
+  switch (e.kind) {
+    case PageEvent::KeyDown: return {WindowEvent::KeyDown, e.code};
+    case PageEvent::KeyPress: return {WindowEvent::KeyPress, e.code};
+    default: return {WindowEvent::MouseDown, 0, e.x, e.y};
   }
 }
 
-void WebCanvas::sleepWhileBusy(double ms) {
-  input_.policy().busy();
-  sleepInBrowser(ms);
-  takeInput();
+}  // namespace
+
+void PageFrontEnd::takeQueued(EventSink& sink) {
+  for (PageEvent e = takeEvent(); e.kind != PageEvent::None; e = takeEvent())
+    sink.arrived(windowEvent(e));
 }
 
-void WebCanvas::takeInput() {
-  input_.takeQueued();
-  nextYieldMs_ = nowMs() + YieldEveryMs;
+void PageFrontEnd::takeEvents(EventSink& sink, double waitMs) {
+  if (waitMs == Forever) {
+    // One event: the game runs it, and waits for the next only once that has been handled.
+    const PageEvent e = nextEvent();
+    if (e.kind != PageEvent::None) sink.arrived(windowEvent(e));
+    return;
+  }
+  if (waitMs > 0) sleepInBrowser(waitMs);
+  takeQueued(sink);
 }
 
-void WebCanvas::keepInput() {
-  input_.policy().keepInput([this] { input_.takeQueued(); });
+void PageFrontEnd::pump(EventSink& sink) {
+  yieldToBrowser();
+  takeQueued(sink);
 }
 
-std::string WebClock::timeOfDay() { return localTimeOfDay(); }
+void PageFrontEnd::beep() { web::beep(); }
 
-void WebBeeper::beep() { web::beep(); }
+double PageFrontEnd::nowMs() { return web::nowMs(); }
+
+void PageFrontEnd::waitingForPlayer(bool waiting) { setState(waiting ? "waiting" : "busy"); }
 
 }  // namespace zurvo::web

@@ -17,8 +17,7 @@ static_assert(raster::pack(Color{1, 2, 3}) == 0xFF030201u, "R, G, B, 255 in memo
 class Picture : public raster::PictureCanvas {
  public:
   using PictureCanvas::PictureCanvas;
-  void present() override {}
-  void keepInput() override {}
+  void show() override {}
 };
 
 // A glyph for 'A' that covers the middle of its cell and leaves its edges to the brush.
