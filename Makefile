@@ -1,11 +1,11 @@
-# The commands of the README: `make run`, `make test`, `make check`, `make soak`, `make fuzz`,
-# `make package`, `make web`, `make web-run`, `make windows` and `make wordlist` (see
+# The commands of the README: `make run`, `make run-term`, `make test`, `make check`, `make soak`,
+# `make fuzz`, `make package`, `make web`, `make web-run`, `make windows` and `make wordlist` (see
 # data/README.md). Each installs only the Debian packages that are missing (through sudo when not
-# root), then configures and builds: in build/, `make run` only the game, `make check` the quick
-# tier of the tests, the others everything they need (tests, the sanitized random player, the
-# fuzz targets where clang's sanitizer runtime is installed, the tools); `make web` the web
-# edition in build-web/, `make windows` the Windows edition in build-windows/; `make wordlist`
-# regenerates data/ZURVOD.TXT.
+# root), then configures and builds: in build/, `make run` only the game (`make run-term` its
+# terminal edition), `make check` the quick tier of the tests, the others everything they need
+# (tests, the sanitized random player, the fuzz targets where clang's sanitizer runtime is
+# installed, the tools); `make web` the web edition in build-web/, `make windows` the Windows
+# edition in build-windows/; `make wordlist` regenerates data/ZURVOD.TXT.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -14,9 +14,10 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 WERROR := -DZURVO_WERROR=ON
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-# What building and running the game needs (zlib for the icon tool, which the configuration finds).
+# What building and running the game needs (zlib for the icon tool, which the configuration finds;
+# ncursesw for the terminal edition).
 RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
-  libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev
+  libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev libncurses-dev
 # What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
 CHECK_PACKAGES := libgtest-dev clang-format
 # What building the Windows edition needs on top: MinGW-w64 (the posix flavour, whose steady
@@ -24,18 +25,19 @@ CHECK_PACKAGES := libgtest-dev clang-format
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix
 WINDOWS_DIR ?= build-windows
 # What the whole test suite needs on top (the web edition's tests run it in Chromium, driven from
-# node; the Windows edition's under Wine).
+# node; the Windows edition's under Wine; the terminal edition's in tmux, with the terminal
+# descriptions of ncurses-term).
 TEST_PACKAGES := $(CHECK_PACKAGES) python3 xvfb xdotool x11-utils imagemagick xauth x11-xkb-utils x11-xserver-utils \
   libxtst6 desktop-file-utils dpkg-dev file lintian appstream man-db clang libclang-rt-14-dev \
-  emscripten chromium $(WINDOWS_PACKAGES) wine wine64
+  emscripten chromium $(WINDOWS_PACKAGES) wine wine64 tmux ncurses-term
 # What building the web edition needs on top: Emscripten; node serves the site for `make web-run`.
 WEB_PACKAGES := emscripten
 WEB_DIR ?= build-web
 # What building the Debian package needs on top (dpkg-shlibdeps, and `file` to find the programs).
 PACKAGE_PACKAGES := dpkg-dev file
-# What the benchmarks need on top: the search's benchmark, and the waits of the real program
-# under Xvfb (bench/pauses.py).
-BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool
+# What the benchmarks need on top: the search's benchmark, the waits of the real program
+# under Xvfb (bench/pauses.py) and of the terminal edition in tmux (bench/term.py).
+BENCH_PACKAGES := libbenchmark-dev python3-xlib xvfb xdotool tmux ncurses-term
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -57,7 +59,7 @@ define install_missing
 	fi
 endef
 
-.PHONY: run test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
+.PHONY: run run-term test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
   package-deps clean web web-run web-deps windows windows-deps wordlist
 
 deps:
@@ -94,6 +96,11 @@ build: configure
 run: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo
 	cd $(BUILD_DIR) && ./zurvo
+
+# The terminal edition in the terminal it is started from, in the build folder like `make run`.
+run-term: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zurvo-term
+	cd $(BUILD_DIR) && ./zurvo-term
 
 # The word list's generator and its raw sources (shared/wordsrc beside the repository unless
 # WORDSRC says otherwise): `make test` installs the generator's pinned packages, and the data test
@@ -140,9 +147,10 @@ fuzz: test-deps configure
 
 bench: bench-deps
 	cmake -S . -B $(BUILD_DIR)-bench $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF -DZURVO_BUILD_BENCH=ON
-	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo
+	cmake --build $(BUILD_DIR)-bench -j $(JOBS) --target zurvo_bench zurvo zurvo-term
 	cd $(BUILD_DIR)-bench && ./bench/zurvo_bench
 	/usr/bin/python3 bench/pauses.py $(BUILD_DIR)-bench/zurvo
+	/usr/bin/python3 bench/term.py $(BUILD_DIR)-bench/zurvo-term
 
 # The web edition as a static site in $(WEB_DIR)/site: the glyph baker is built natively first,
 # then the game with Emscripten, on one core and at low priority (it is heavy).

@@ -1,8 +1,9 @@
-# Runs at install time and writes the manual page zurvo(6) for the prefix actually installed
-# to, so that it names the launcher, program, word list and documents where they are, then
-# installs it compressed as man pages are (gzip -9, without a name or time stamp inside).
+# Runs at install time and writes a manual page (zurvo(6), zurvo-term(6)) for the prefix actually
+# installed to, so that it names the launcher, program, word list and documents where they are,
+# then installs it compressed as man pages are (gzip -9, without a name or time stamp inside).
 #
-# Set before including: ZURVO_MAN_TEMPLATE (already configured with the version and date),
+# Set before including: ZURVO_MAN_NAME (the launcher's and the program's name),
+# ZURVO_MAN_TEMPLATE (already configured with the version and date),
 # ZURVO_MAN_STAGING (a file in the build tree, without .gz), ZURVO_LAUNCHER_DIR,
 # ZURVO_PROGRAM_DIR, ZURVO_WORDLIST_DIR, ZURVO_DOC_DIR, ZURVO_MAN6_DIR (each relative to the
 # prefix, or absolute).
@@ -19,8 +20,8 @@ zurvo_roff_path(launcher_dir "${ZURVO_LAUNCHER_DIR}")
 zurvo_roff_path(program_dir "${ZURVO_PROGRAM_DIR}")
 zurvo_roff_path(ZURVO_MAN_WORDLIST_DIR "${ZURVO_WORDLIST_DIR}")
 zurvo_roff_path(ZURVO_MAN_DOC_DIR "${ZURVO_DOC_DIR}")
-set(ZURVO_MAN_LAUNCHER "${launcher_dir}/zurvo")
-set(ZURVO_MAN_PROGRAM "${program_dir}/zurvo")
+set(ZURVO_MAN_LAUNCHER "${launcher_dir}/${ZURVO_MAN_NAME}")
+set(ZURVO_MAN_PROGRAM "${program_dir}/${ZURVO_MAN_NAME}")
 zurvo_installed_path(man6_dir "${ZURVO_MAN6_DIR}")
 
 configure_file("${ZURVO_MAN_TEMPLATE}" "${ZURVO_MAN_STAGING}" @ONLY)

@@ -126,7 +126,7 @@
   fit();
 
   // Events packed as the game unpacks them, and the codes of the keys it knows.
-  const { Event, VK, Ctrl } = ZurvoConstants;
+  const { Event, VK, Ctrl, KeyNames } = ZurvoConstants;
   const keyDown = (vk) => Event.KeyDown | vk << Event.CodeShift;
   const keyPress = (ch) => Event.KeyPress | ch << Event.CodeShift;
   const mouseDown = (x, y) => Event.MouseDown | x << Event.XShift | y << Event.YShift;
@@ -148,20 +148,10 @@
     return undefined;
   }
 
+  // The keys by the rules the program's front ends share (src/platform/KeyInput.h): the named
+  // keys by name (KeyNames, the program's table), letters and digits by their place.
   function virtualKey(e) {
-    // e.key names the keypad's arrows too when NumLock is off.
-    switch (e.key) {
-      case 'Enter': return VK.Enter;
-      case 'Escape': return VK.Escape;
-      case 'ArrowLeft': return VK.Left;
-      case 'ArrowUp': return VK.Up;
-      case 'ArrowRight': return VK.Right;
-      case 'ArrowDown': return VK.Down;
-      case 'Shift': return VK.Shift;
-      case 'Control': return VK.Control;
-      case 'Alt': return VK.Alt;
-      default: break;
-    }
+    if (Object.prototype.hasOwnProperty.call(KeyNames, e.key)) return KeyNames[e.key];
     if (e.code === 'Space' || e.key === ' ') return VK.Space;
     let m = /^Key([A-Z])$/.exec(e.code);
     if (m) return m[1].charCodeAt(0);
@@ -177,9 +167,11 @@
     if (e.key === 'F2') return Ctrl.N;
     if (e.altKey || e.metaKey) return undefined;
     if (e.ctrlKey) {
+      // The Latin letter the layout gives the key, or on a layout without one (Russian) the
+      // letter of the key's place; only the game's commands (Ctrl, the program's table).
       let letter = /^[a-z]$/i.test(e.key) ? e.key.toUpperCase() : undefined;
       const m = /^Key([A-Z])$/.exec(e.code);
-      if (!letter && m) letter = m[1];
+      if (!letter && m && [...e.key].length === 1 && e.key.codePointAt(0) >= 0x80) letter = m[1];
       return letter && Ctrl[letter];
     }
     if (/^[\u0400-\u04FF]$/.test(e.key)) return cp1251(e.key);

@@ -1,6 +1,7 @@
-// The services the game needs from the desktop: a drawing surface, the clock, random numbers,
-// the beep and ending the program. The game logic sees only these interfaces; the SDL
-// implementation lives in this folder, and the tests substitute recording fakes.
+// The services the game needs from its window: a drawing surface, the clock, random numbers,
+// the beep and ending the program. The game logic sees only these interfaces; the control layer
+// implements them on every front end (FrontEnd.h, Session.h), and the tests substitute
+// recording fakes.
 #pragma once
 
 #include <cstdint>

@@ -54,11 +54,12 @@ STUB
   [[ $got == "$want" ]] || fail "launcher $launcher: got '$got', want '$want'"
 }
 
-# The manual page PAGE names the installed launcher, program, word list and documents under
-# PREFIX (its source is searched, since formatting may break a long path between lines).
+# The manual page PAGE names the installed launcher and program NAME, the word list and the
+# documents under PREFIX (its source is searched, since formatting may break a long path between
+# lines).
 check_manual_names() {
-  local page=$1 prefix=$2 path
-  for path in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" \
+  local page=$1 prefix=$2 name=$3 path
+  for path in "$prefix/$launcher_dir/$name" "$prefix/$program_dir/$name" \
               "$prefix/$wordlist_dir/ZURVOD.TXT" "$prefix/$doc_dir/copyright"; do
     zcat "$page" | grep -qF -- "$path" || fail "$page does not name $path"
   done
@@ -74,16 +75,18 @@ build)
   ;;
 
 contents)
-  launcher=$root/usr/$launcher_dir/zurvo
-  program=$root/usr/$program_dir/zurvo
-  [[ -x $launcher ]] || fail "launcher missing or not executable: $launcher"
-  [[ -x $program ]] || fail "program missing or not executable: $program"
-  file -b "$program" | grep -q '^ELF' || fail "program is not an ELF file: $(file -b "$program")"
+  for name in zurvo zurvo-term; do
+    launcher=$root/usr/$launcher_dir/$name
+    program=$root/usr/$program_dir/$name
+    [[ -x $launcher ]] || fail "launcher missing or not executable: $launcher"
+    [[ -x $program ]] || fail "program missing or not executable: $program"
+    file -b "$program" | grep -q '^ELF' || fail "program is not an ELF file: $(file -b "$program")"
+    expect_file "$root/usr/$man6_dir/$name.6.gz"
+  done
   cmp -s "$root/usr/$wordlist_dir/ZURVOD.TXT" "$source/data/ZURVOD.TXT" ||
     fail "installed word list differs from data/ZURVOD.TXT"
   expect_file "$root/usr/$data_dir/applications/$app_id.desktop"
   expect_file "$root/usr/$data_dir/metainfo/$app_id.metainfo.xml"
-  expect_file "$root/usr/$man6_dir/zurvo.6.gz"
   expect_file "$root/usr/$doc_dir/LICENSE"
   expect_file "$root/usr/$doc_dir/copyright"
   expect_file "$root/usr/$data_dir/lintian/overrides/zurvo"
@@ -129,7 +132,7 @@ PIXELS
     fail "missing $changelog"
   fi
   depends=$(dpkg-deb -I "$deb" | sed -n 's/^ Depends: //p')
-  for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 fonts-liberation; do
+  for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libfontconfig1 libncursesw6 fonts-liberation; do
     [[ ", $depends," =~ ,\ $needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
   done
   ;;
@@ -162,8 +165,10 @@ launcher)
   # its own word list folder.
   moved="$work/moved tree"
   rm -rf "$moved" && cp -a "$root" "$moved"
-  check_launcher_runs_in "$moved/usr/$launcher_dir/zurvo" "$moved/usr/$program_dir/zurvo" \
-    "$moved/usr/$wordlist_dir"
+  for name in zurvo zurvo-term; do
+    check_launcher_runs_in "$moved/usr/$launcher_dir/$name" "$moved/usr/$program_dir/$name" \
+      "$moved/usr/$wordlist_dir"
+  done
   ;;
 
 install_prefix)
@@ -176,9 +181,12 @@ install_prefix)
   [[ $(desktop_value "$entry" Exec) == "\"$prefix/$launcher_dir/zurvo\"" ]] || fail "Exec=$(desktop_value "$entry" Exec)"
   [[ $(desktop_value "$entry" Path) == "$prefix/$wordlist_dir" ]] || fail "Path=$(desktop_value "$entry" Path)"
   expect_file "$prefix/$wordlist_dir/ZURVOD.TXT"
-  check_launcher_runs_in "$prefix/$launcher_dir/zurvo" "$prefix/$program_dir/zurvo" "$prefix/$wordlist_dir"
-  # So does the manual page.
-  check_manual_names "$prefix/$man6_dir/zurvo.6.gz" "$prefix"
+  for name in zurvo zurvo-term; do
+    check_launcher_runs_in "$prefix/$launcher_dir/$name" "$prefix/$program_dir/$name" \
+      "$prefix/$wordlist_dir"
+    # So do the manual pages.
+    check_manual_names "$prefix/$man6_dir/$name.6.gz" "$prefix" "$name"
+  done
   ;;
 
 lintian)
@@ -227,13 +235,15 @@ PY
   ;;
 
 manual)
-  page=$root/usr/$man6_dir/zurvo.6.gz
-  gzip -t "$page" || fail "$page is not gzip data"
-  # man-db formats the page with groff's warnings on; any warning is a fault of the page.
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
-    fail "man cannot format $page"
-  [[ -z $warnings ]] || fail "groff warns about $page: $warnings"
-  check_manual_names "$page" /usr
+  for name in zurvo zurvo-term; do
+    page=$root/usr/$man6_dir/$name.6.gz
+    gzip -t "$page" || fail "$page is not gzip data"
+    # man-db formats the page with groff's warnings on; any warning is a fault of the page.
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) ||
+      fail "man cannot format $page"
+    [[ -z $warnings ]] || fail "groff warns about $page: $warnings"
+    check_manual_names "$page" /usr "$name"
+  done
   ;;
 
 copyright)
@@ -270,6 +280,28 @@ start)
   if grep -q 'ZURVOD.TXT was not found' "$work/game.err"; then
     fail "the game did not find its word list: $(cat "$work/game.err")"
   fi
+  ;;
+
+start_term)
+  # The unpacked terminal edition, started from an unrelated folder in a tmux pane of its own,
+  # shows the game's welcome, which it shows only with its word list; Esc ends it cleanly.
+  moved="$work/start tree" elsewhere=$work/elsewhere
+  rm -rf "$moved" "$elsewhere" && cp -a "$root" "$moved" && mkdir -p "$elsewhere"
+  server=zurvo-package-$$
+  tmux_() { tmux -L "$server" -f /dev/null "$@"; }
+  trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+  tmux_ new-session -d -x 80 -y 30 -c "$elsewhere" -e LANG=C.UTF-8 \
+    "'$moved/usr/$launcher_dir/zurvo-term' 2>'$work/term.err'; echo \$? >'$work/term.status'; sleep 600"
+  # The limits only keep a program that hangs from holding up the test run.
+  for _ in $(seq 600); do
+    tmux_ capture-pane -p | grep -q 'Зурво' && break
+    sleep 0.1
+  done
+  tmux_ capture-pane -p | grep -q 'Зурво' || fail "no welcome: $(tmux_ capture-pane -p)"
+  tmux_ send-keys Escape
+  for _ in $(seq 600); do [[ -s $work/term.status ]] && break; sleep 0.1; done
+  [[ $(cat "$work/term.status" 2>/dev/null) == 0 ]] || fail "zurvo-term did not end with status 0"
+  [[ ! -s $work/term.err ]] || fail "zurvo-term wrote: $(cat "$work/term.err")"
   ;;
 
 *)

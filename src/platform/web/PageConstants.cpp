@@ -6,6 +6,7 @@
 //   zurvo_page_constants OUT.js OUT.sed
 #include <cstdio>
 
+#include "platform/KeyInput.h"
 #include "platform/Platform.h"
 #include "platform/VirtualKeys.h"
 #include "platform/web/PageEvent.h"
@@ -13,6 +14,15 @@
 namespace {
 
 using namespace zurvo;
+
+// The page's names of the keys that the game takes by name (KeyboardEvent.key; the keypad's
+// arrows have these names too when NumLock is off).
+constexpr struct {
+  const char* name;
+  int code;
+} NamedKeys[] = {{"Enter", keys::Enter}, {"Escape", keys::Escape},    {"ArrowLeft", keys::Left},
+                 {"ArrowUp", keys::Up},  {"ArrowRight", keys::Right}, {"ArrowDown", keys::Down},
+                 {"Shift", keys::Shift}, {"Control", keys::Control},  {"Alt", keys::Alt}};
 
 void writeScript(std::FILE* out) {
   namespace p = web::packing;
@@ -24,14 +34,21 @@ void writeScript(std::FILE* out) {
                "    CodeShift: %d, CodeMask: %d, XShift: %d, YShift: %d, PositionMask: %d }),\n"
                "  VK: Object.freeze({ Enter: %d, Escape: %d, Space: %d, Left: %d, Up: %d, "
                "Right: %d, Down: %d,\n"
-               "    Shift: %d, Control: %d, Alt: %d }),\n"
-               "  Ctrl: Object.freeze({ N: %d, L: %d, S: %d }),\n"
-               "});\n",
+               "    Shift: %d, Control: %d, Alt: %d }),\n",
                ClientWidth, ClientHeight, web::PageEvent::KeyDown, web::PageEvent::KeyPress,
                web::PageEvent::MouseDown, p::KindMask, p::CodeShift, p::CodeMask, p::XShift,
                p::YShift, p::PositionMask, keys::Enter, keys::Escape, keys::Space, keys::Left,
-               keys::Up, keys::Right, keys::Down, keys::Shift, keys::Control, keys::Alt,
-               int{keys::CtrlN}, int{keys::CtrlL}, int{keys::CtrlS});
+               keys::Up, keys::Right, keys::Down, keys::Shift, keys::Control, keys::Alt);
+  std::fprintf(out, "  KeyNames: Object.freeze({");
+  for (const auto& k : NamedKeys) std::fprintf(out, " %s: %d,", k.name, k.code);
+  // The control characters of the game's commands by their letter, as the shared key rules
+  // give them (the page leaves every other Ctrl key to the browser).
+  std::fprintf(out, " }),\n  Ctrl: Object.freeze({");
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    if (const auto ch = keys::controlCharacter(static_cast<char32_t>(letter), letter);
+        ch && keys::isCommandCharacter(*ch))
+      std::fprintf(out, " %c: %d,", letter, int{*ch});
+  std::fprintf(out, " }),\n});\n");
 }
 
 void writeSed(std::FILE* out) {
