@@ -1,11 +1,11 @@
 # The commands of the README: `make run`, `make run-term`, `make test`, `make check`, `make soak`,
-# `make fuzz`, `make package`, `make web`, `make web-run` and `make wordlist` (see
+# `make fuzz`, `make package`, `make web`, `make web-run`, `make windows` and `make wordlist` (see
 # data/README.md). Each installs only the Debian packages that are missing (through sudo when not
 # root), then configures and builds: in build/, `make run` only the game (`make run-term` its
 # terminal edition), `make check` the quick tier of the tests, the others everything they need
 # (tests, the sanitized random player, the fuzz targets where clang's sanitizer runtime is
-# installed, the tools); `make web` the web edition in build-web/; `make wordlist` regenerates
-# data/ZURVOD.TXT.
+# installed, the tools); `make web` the web edition in build-web/, `make windows` the Windows
+# edition in build-windows/; `make wordlist` regenerates data/ZURVOD.TXT.
 
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -60,7 +60,7 @@ define install_missing
 endef
 
 .PHONY: run run-term test check check-deps soak fuzz bench bench-web package build configure deps test-deps bench-deps \
-  package-deps clean web web-run web-deps windows-deps wordlist
+  package-deps clean web web-run web-deps windows windows-deps wordlist
 
 deps:
 	$(call install_missing,$(RUN_PACKAGES))
@@ -181,9 +181,24 @@ bench-web: web test-deps bench-deps
 	  ZURVO_LIGHTHOUSE_PACKAGES=$(abspath $(BUILD_DIR))/lighthouse-packages \
 	  node bench/lighthouse.mjs $(WEB_DIR)/site
 
+# The Windows edition: $(WINDOWS_DIR)/zurvo-<version>-windows.zip with the static zurvo.exe, the
+# word list, the licences and a read-me. The glyph baker and the icon tool are built natively
+# first, in $(WINDOWS_DIR)/native.
+windows: windows-deps
+	cmake -S . -B $(WINDOWS_DIR)/native $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF
+	cmake --build $(WINDOWS_DIR)/native -j $(JOBS) --target zurvo_icon zurvo-glyphs
+	$(WINDOWS_DIR)/native/tools/glyphs/zurvo-glyphs $(WINDOWS_DIR)/glyphs.new.cpp >/dev/null
+	cmp -s $(WINDOWS_DIR)/glyphs.new.cpp $(WINDOWS_DIR)/glyphs.cpp || \
+	  cp $(WINDOWS_DIR)/glyphs.new.cpp $(WINDOWS_DIR)/glyphs.cpp
+	cmake -S . -B $(WINDOWS_DIR) $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF \
+	  -DCMAKE_TOOLCHAIN_FILE=packaging/windows/mingw-w64.cmake \
+	  -DZURVO_GLYPHS_SOURCE=$(abspath $(WINDOWS_DIR))/glyphs.cpp \
+	  -DZURVO_ICON_TOOL=$(abspath $(WINDOWS_DIR))/native/tools/icon/zurvo_icon
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target zurvo_zip
+
 # The Debian package: $(BUILD_DIR)/zurvo_<version>_<architecture>.deb.
 package: package-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-bench $(WEB_DIR) $(WINDOWS_DIR)

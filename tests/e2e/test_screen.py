@@ -154,7 +154,7 @@ class WithoutWordList(unittest.TestCase):
             lines = game.stderr().splitlines()
             self.assertEqual(len(lines), 1, lines)
             self.assertIn("ZURVOD.TXT", lines[0])
-            self.assertIn(os.path.realpath(game.folder), lines[0])
+            self.assertIn(e2e.Config.program_path(os.path.realpath(game.folder)), lines[0])
             # No start word: row 4 keeps the edge mark "e" of its second column and is empty
             # after it.
             self.assertFalse(has_ink(game.screenshot(), 66, 66, 4, e2e.WHITE, e2e.TEAL))

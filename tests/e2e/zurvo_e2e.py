@@ -6,6 +6,8 @@ with xdotool, xwininfo, xprop and ImageMagick's `import`. Nothing here asserts o
 waits poll until a condition holds and only give up after a generous timeout.
 
 A test script is run as `python3 <script> <zurvo binary> <ZURVOD.TXT>` (see CMakeLists.txt).
+The Windows edition's zurvo.exe runs the same scripts under Wine (tests/windows/e2e_under_wine.py):
+with ZURVO_E2E_WINE_PREFIX set, the program is started with `wine` in that prefix.
 """
 
 import ctypes
@@ -42,6 +44,22 @@ RED = (255, 0, 0)
 class Config:
     zurvo = None      # the game's executable
     word_list = None  # the bundled ZURVOD.TXT
+    wine_prefix = os.environ.get("ZURVO_E2E_WINE_PREFIX")  # set: zurvo is a Windows program
+
+    @staticmethod
+    def command():
+        """How the game is started."""
+        return ["wine", Config.zurvo] if Config.wine_prefix else [Config.zurvo]
+
+    @staticmethod
+    def program_env():
+        """What the game's environment adds: for Wine its prefix, and none of its debug lines."""
+        return dict(WINEPREFIX=Config.wine_prefix, WINEDEBUG="-all") if Config.wine_prefix else {}
+
+    @staticmethod
+    def program_path(path):
+        """A folder of this machine as the game names it: under Wine on drive Z:."""
+        return "Z:" + path.replace("/", "\\") if Config.wine_prefix else path
 
 
 def main():
@@ -118,10 +136,11 @@ class Xvfb:
             raise AssertionError(f"{' '.join(args)} failed: {done.stderr.decode(errors='replace')}")
         return done.stdout
 
-    def visible_windows(self, name):
-        """Ids of the mapped windows whose title is exactly `name`."""
-        out = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(name)}$",
-                       check=False)
+    def visible_windows(self, name, pid=None):
+        """Ids of the mapped windows whose title is exactly `name` (and of process `pid`)."""
+        by_pid = ["--all", "--pid", str(pid)] if pid is not None else []
+        out = self.run("xdotool", "search", "--onlyvisible", *by_pid, "--name",
+                       f"^{re.escape(name)}$", check=False)
         return [int(w) for w in out.split()]
 
 
@@ -194,8 +213,8 @@ class Game:
             shutil.copy(self.word_list, os.path.join(self.folder, "ZURVOD.TXT"))
         self._stderr = open(os.path.join(self.folder, "stderr.txt"), "w+b")
         # Beeps go to SDL's silent audio driver: the test machine has no sound card.
-        env = self.xvfb.env(SDL_AUDIODRIVER="dummy", **self.extra_env)
-        self.proc = subprocess.Popen([Config.zurvo], cwd=self.folder, env=env,
+        env = self.xvfb.env(SDL_AUDIODRIVER="dummy", **Config.program_env(), **self.extra_env)
+        self.proc = subprocess.Popen(Config.command(), cwd=self.folder, env=env,
                                      stdout=subprocess.DEVNULL, stderr=self._stderr)
         return self
 
@@ -212,6 +231,10 @@ class Game:
             if self.proc.poll() is not None:
                 raise AssertionError(f"zurvo ended with status {self.proc.returncode} before its "
                                      f"window showed: {self.stderr()!r}")
+            if Config.wine_prefix:
+                # Wine reuses X window ids between processes: the window is the one of this
+                # process.
+                return self.xvfb.visible_windows("Zurvo", pid=self.proc.pid)
             return self.xvfb.visible_windows("Zurvo")
         self.window = wait_until(shown, "the Zurvo window", timeout)[0]
         # Without a window manager, keys go where the focus is set.
@@ -359,7 +382,9 @@ class Game:
     def stderr(self):
         self._stderr.flush()
         self._stderr.seek(0)
-        return self._stderr.read().decode(errors="replace")
+        text = self._stderr.read().decode(errors="replace")
+        # Wine ends a Windows program's lines with CR LF.
+        return text.replace("\r\n", "\n") if Config.wine_prefix else text
 
 
 def run_without_window(args, env, cwd=None, timeout=EXIT_TIMEOUT):

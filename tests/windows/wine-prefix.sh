@@ -9,7 +9,8 @@ case $what in
   make)
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
-    env -u DISPLAY wine wineboot -i >/dev/null 2>&1
+    # Without Wine's .NET and HTML engines, which it would offer to download.
+    env -u DISPLAY WINEDLLOVERRIDES="mscoree,mshtml=" wine wineboot -i >/dev/null 2>&1
     wineserver -w
     test -f "$WINEPREFIX/system.reg" || { echo "wineboot made no prefix in $WINEPREFIX"; exit 1; }
     ;;

@@ -4,6 +4,7 @@
 //
 //   zurvo_icon OUTDIR SIZE...   writes OUTDIR/hicolor/scalable/apps/zurvo.svg and
 //                               OUTDIR/hicolor/SIZExSIZE/apps/zurvo.png for every SIZE
+//   zurvo_icon FILE.ico SIZE... writes a Windows icon with a PNG picture of every SIZE (up to 256)
 #include <zlib.h>
 
 #include <algorithm>
@@ -247,12 +248,57 @@ bool writeFile(const fs::path& file, const std::string& bytes) {
   return static_cast<bool>(out);
 }
 
+// A Windows icon file: a directory of the pictures, each stored as a PNG (Windows Vista and
+// later read those); a size of 256 is written as 0 in the directory's one-byte fields.
+std::string icoFile(const std::vector<std::pair<int, std::string>>& pngs) {
+  std::string out;
+  const auto put16 = [&out](unsigned v) {
+    out += static_cast<char>(v & 0xFF);
+    out += static_cast<char>(v >> 8 & 0xFF);
+  };
+  const auto put32 = [&](std::uint32_t v) {
+    put16(v & 0xFFFF);
+    put16(v >> 16);
+  };
+  put16(0);
+  put16(1);  // an icon, not a cursor
+  put16(static_cast<unsigned>(pngs.size()));
+  std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(pngs.size());
+  for (const auto& [size, png] : pngs) {
+    out += static_cast<char>(size % 256);
+    out += static_cast<char>(size % 256);
+    out += '\0';  // no palette
+    out += '\0';
+    put16(1);   // colour planes
+    put16(32);  // bits per pixel
+    put32(static_cast<std::uint32_t>(png.size()));
+    put32(offset);
+    offset += static_cast<std::uint32_t>(png.size());
+  }
+  for (const auto& picture : pngs) out += picture.second;
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::cerr << "usage: zurvo_icon OUTDIR SIZE...\n";
+    std::cerr << "usage: zurvo_icon OUTDIR SIZE... | zurvo_icon FILE.ico SIZE...\n";
     return 2;
+  }
+  if (std::string(argv[1]).ends_with(".ico")) {
+    std::vector<std::pair<int, std::string>> pngs;
+    for (int i = 2; i < argc; ++i) {
+      const int size = std::atoi(argv[i]);
+      std::string png;
+      if (size < 1 || size > 256) {
+        std::cerr << "zurvo_icon: not a Windows icon size: " << argv[i] << "\n";
+        return 2;
+      }
+      if (!encodePng(size, render(size), png)) return 1;
+      pngs.emplace_back(size, std::move(png));
+    }
+    return writeFile(argv[1], icoFile(pngs)) ? 0 : 1;
   }
   const fs::path hicolor = fs::path(argv[1]) / "hicolor";
   bool ok = writeFile(hicolor / "scalable" / "apps" / "zurvo.svg", svg());
