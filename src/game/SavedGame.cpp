@@ -21,9 +21,6 @@ namespace {
 constexpr std::string_view Header = "zurvo-saved-game";
 constexpr char EmptyMark = '.';
 constexpr char NoPickMark = '-';
-// A player's word has at most as many letters as can be traced; the computer's at most five.
-constexpr std::size_t LongestPlayerWord = MaxTracedLetters;
-constexpr std::size_t LongestComputerWord = 5;
 constexpr int FieldCells = FieldSize * FieldSize;
 constexpr int StartWordRow = MiddleRow;
 
@@ -165,7 +162,7 @@ SavedGame parse(std::string_view body) {
   g.PlayerWords = words(lines.next("player", true));
   g.ComputerWords = words(lines.next("computer", true));
   g.Level = lines.next("level");
-  if (g.Level != "5" && g.Level != "4") throw Refused{SavedGameProblem::BadSettings};
+  if (g.Level != TopLevel && g.Level != LowerLevel) throw Refused{SavedGameProblem::BadSettings};
   const std::string_view sound = lines.next("sound");
   if (sound != "0" && sound != "1") throw Refused{SavedGameProblem::BadSettings};
   g.SoundOn = sound == "1";
@@ -222,9 +219,11 @@ SavedGameProblem check(SavedGame& g) {
 
   std::vector<Text> all{g.StartWord};
   for (const auto* list : {&g.PlayerWords, &g.ComputerWords}) {
-    const std::size_t longest = list == &g.PlayerWords ? LongestPlayerWord : LongestComputerWord;
+    // A player's word has at most as many letters as can be traced.
+    const int longest = list == &g.PlayerWords ? MaxTracedLetters : LongestComputerWord;
     for (const Text& word : *list) {
-      if (!isWord(word) || word.size() < 2 || word.size() > longest) return P::BadWords;
+      const auto length = static_cast<int>(word.size());
+      if (!isWord(word) || length < ShortestWord || length > longest) return P::BadWords;
       for (const Text& other : all)
         if (word == other) return P::BadWords;
       all.push_back(word);
@@ -236,7 +235,7 @@ SavedGameProblem check(SavedGame& g) {
   const std::size_t words = g.PlayerWords.size() + g.ComputerWords.size();
   if (words > static_cast<std::size_t>(MaxWordsPerSide)) return P::BadCounts;
   const int filled = filledCells(atRest);
-  if (filled != 5 + static_cast<int>(words)) return P::BadCounts;
+  if (filled != static_cast<int>(StartWordLength + words)) return P::BadCounts;
   if (filled == FieldCells) return P::BadCounts;
 
   for (const Text& word : all)
@@ -269,14 +268,9 @@ SavedGameProblem check(SavedGame& g) {
 // A game in which nothing has happened since it started (no word on either side, no move under
 // way, no letter picked, the level every game starts with and the sound as the program starts)
 // holds nothing to continue: a page opened later starts afresh and greets the player.
-// The letter picked on the alphabet and not yet placed, or 0.
-char pickedLetter(const GameState& s) {
-  return !s.MouseLetter.empty() && isCapital(s.MouseLetter[0]) ? s.MouseLetter[0] : 0;
-}
-
 bool untouched(const GameState& s) {
   return s.PlayerWordCount == 0 && s.ComputerWordCount == 0 && s.MoveStage == 0 &&
-         pickedLetter(s) == 0 && s.Level == "5" && !s.SoundOn;
+         pickedLetterOf(s) == 0 && s.Level == TopLevel && !s.SoundOn;
 }
 
 // The fields that the saved game and the state hold alike, each named once: `copy(to, from)`
@@ -321,7 +315,7 @@ std::optional<SavedGame> savedGameOf(const GameState& s) {
   g.PlacedRow = s.PlacedRow;
   g.PlacedCol = s.PlacedCol;
   g.TracePath = s.TracePath;
-  g.PickedLetter = pickedLetter(s);
+  g.PickedLetter = pickedLetterOf(s);
   using H = SavedGame::Hint;
   if (s.MoveStage == 0)
     g.PanelHint = g.PickedLetter != 0 && s.HintOnView == H::Place ? H::Place : H::Arrows;

@@ -22,7 +22,10 @@
 // handler runs after it.
 #pragma once
 
+#include <cstdlib>
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "platform/FrontEnd.h"
 #include "screen/Messages.h"
@@ -59,5 +62,20 @@ class Session {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// Runs one step of a front end's start-up (its screen, the session, the main window's creation)
+// and returns what it gives. If the step throws, the start has failed: `fail` gets the one line
+// "cannot start the game: <reason>" and ends the program in the front end's own way.
+template <typename Step, typename Fail>
+decltype(auto) startUpStep(Step&& step, Fail&& fail) {
+  try {
+    return step();
+  } catch (const std::exception& e) {
+    fail(std::string("cannot start the game: ") + e.what());
+  } catch (...) {
+    fail(std::string("cannot start the game"));
+  }
+  std::abort();  // `fail` does not come back
+}
 
 }  // namespace zurvo

@@ -4,10 +4,11 @@
 
 #include <SDL.h>
 
-#include <exception>
 #include <string>
+#include <utility>
 
 #include "platform/FrontEnd.h"
+#include "platform/Session.h"
 #include "platform/sdl/SdlCanvas.h"
 #include "platform/sdl/SdlServices.h"
 
@@ -23,13 +24,7 @@ namespace zurvo::sdl {
 // "zurvo: cannot start the game: <reason>" and status 1.
 template <typename Step>
 decltype(auto) startUpStep(Step&& step) {
-  try {
-    return step();
-  } catch (const std::exception& e) {
-    fail(std::string("cannot start the game: ") + e.what());
-  } catch (...) {
-    fail("cannot start the game");
-  }
+  return zurvo::startUpStep(std::forward<Step>(step), fail);
 }
 
 // SDL with its video and font parts for the life of the object; a missing display ends the

@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -200,12 +199,12 @@ int main() {
   using namespace zurvo;
   term::Terminal terminal;
   std::optional<Session> session;
-  try {
-    session.emplace(terminal);
-    session->form().FormCreate();
-  } catch (const std::exception& e) {
-    term::fail("cannot start the game: ", e.what());
-  }
+  startUpStep(
+      [&] {
+        session.emplace(terminal);
+        session->form().FormCreate();
+      },
+      [](const std::string& why) { term::fail(why.c_str()); });
   // The terminal shows nothing of its own: the first paint is the game's to ask for.
   session->post({WindowEvent::Paint});
   session->run();

@@ -279,15 +279,6 @@ class WinFrontEnd : public FrontEnd {
   ::ExitProcess(1);
 }
 
-template <typename Step>
-decltype(auto) startUpStep(Step&& step) {
-  try {
-    return step();
-  } catch (const std::exception& e) {
-    fail(std::string("cannot start the game: ") + e.what());
-  }
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -295,8 +286,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       std::string_view(reinterpret_cast<const char*>(web::GlyphBytes), web::GlyphByteCount));
   if (!glyphs) fail("cannot start the game: the program's glyphs are damaged");
   WinFrontEnd frontEnd(std::move(*glyphs));
-  Session session = startUpStep([&] { return Session(frontEnd, msg::Edition::Windows); });
-  startUpStep([&] { session.form().FormCreate(); });
+  Session session = startUpStep([&] { return Session(frontEnd, msg::Edition::Windows); }, fail);
+  startUpStep([&] { session.form().FormCreate(); }, fail);
   if (!frontEnd.open(instance))
     fail("cannot open the window (error " + std::to_string(::GetLastError()) + ")");
   session.run();
