@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "WorkFolder.h"
 #include "app/TForm1.h"
 #include "game/CellPath.h"
 #include "game/SavedGame.h"
@@ -129,31 +130,15 @@ bool runEvent(TForm1& form, HeadlessPlatform& platform, const std::uint8_t* e) {
   return !platform.lifecycle.ending();
 }
 
-std::string workFolder;
-
-void removeWorkFolder() {
-  if (workFolder.empty()) return;
-  std::remove((workFolder + "/" + WordListName).c_str());
-  rmdir(workFolder.c_str());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The game reads ZURVOD.TXT from the current folder: a folder of our own in $TMPDIR, with a
-  // copy of the shipped list, removed when libFuzzer leaves through exit().
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
-  pattern += "/zurvo-fuzz-XXXXXX";
-  std::vector<char> folder(pattern.begin(), pattern.end());
-  folder.push_back('\0');
-  if (mkdtemp(folder.data()) == nullptr) std::abort();
-  workFolder = folder.data();
+  // A copy of the shipped list in the fuzz target's own folder.
+  zurvo::fuzz::enterWorkFolder();
   std::ifstream in(ZURVO_FUZZ_WORD_LIST, std::ios::binary);
-  std::ofstream out(workFolder + "/" + WordListName, std::ios::binary);
+  std::ofstream out(WordListName, std::ios::binary);
   out << in.rdbuf();
-  if (!in || !out || chdir(folder.data()) != 0) std::abort();
-  std::atexit(removeWorkFolder);
+  if (!in || !out) std::abort();
   return 0;
 }
 

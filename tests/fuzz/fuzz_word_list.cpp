@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "WorkFolder.h"
 #include "app/TForm1.h"
 #include "game/WordList.h"
 #include "platform/Headless.h"
@@ -24,29 +25,10 @@ void checkBoard(const zurvo::BoardGrid& board) {
     }
 }
 
-// The folder this process works in, removed with the list in it when the process exits.
-std::string workFolder;
-
-void removeWorkFolder() {
-  if (workFolder.empty()) return;
-  std::remove((workFolder + "/" + zurvo::WordListName).c_str());
-  rmdir(workFolder.c_str());
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // The game reads ZURVOD.TXT from the current folder: work in a folder of our own, in $TMPDIR
-  // like any temporary file. libFuzzer leaves through exit() when its time or run count is up,
-  // which removes the folder; after a crash (_Exit) it stays, with the input that crashed.
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
-  pattern += "/zurvo-fuzz-XXXXXX";
-  std::vector<char> folder(pattern.begin(), pattern.end());
-  folder.push_back('\0');
-  if (mkdtemp(folder.data()) == nullptr || chdir(folder.data()) != 0) std::abort();
-  workFolder = folder.data();
-  std::atexit(removeWorkFolder);
+  zurvo::fuzz::enterWorkFolder();
   return 0;
 }
 

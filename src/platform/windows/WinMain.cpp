@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "app/TForm1.h"
+#include "platform/Encoding.h"
+#include "platform/KeyInput.h"
 #include "platform/Session.h"
 #include "platform/VirtualKeys.h"
 #include "platform/raster/PictureCanvas.h"
@@ -42,18 +44,6 @@ int gameKey(WPARAM vk) {
       vk == VK_RETURN || vk == VK_ESCAPE || vk == VK_SPACE || (vk >= VK_LEFT && vk <= VK_DOWN);
   const bool place = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
   return named || place ? static_cast<int>(vk) : keys::None;
-}
-
-// A character the layout typed as the game's Windows-1251 byte; false for what that code page
-// lacks.
-bool toCp1251(wchar_t ch, unsigned char& out) {
-  char byte = static_cast<char>(ch);
-  BOOL lost = FALSE;
-  const bool ok = ch < 0x80 || (::WideCharToMultiByte(1251, WC_NO_BEST_FIT_CHARS, &ch, 1, &byte, 1,
-                                                      nullptr, &lost) == 1 &&
-                                !lost);
-  out = static_cast<unsigned char>(byte);
-  return ok;
 }
 
 // Plays the beeps one after another: the system's default sound, each to its end.
@@ -148,10 +138,10 @@ class WinFrontEnd : public FrontEnd {
         std::vector<WindowEvent> input{{WindowEvent::KeyDown, key}};
         if (control) input.push_back({WindowEvent::KeyPress, key - 'A' + 1});
         MSG ch;
-        unsigned char byte = 0;
         while (::PeekMessageW(&ch, msg.hwnd, WM_CHAR, WM_CHAR, PM_REMOVE))
-          if (!control && toCp1251(static_cast<wchar_t>(ch.wParam), byte))
-            input.push_back({WindowEvent::KeyPress, byte});
+          if (const auto byte = codePointToCp1251(static_cast<wchar_t>(ch.wParam));
+              byte && !control)
+            input.push_back({WindowEvent::KeyPress, *byte});
         pending_.push_back(std::move(input));
         continue;
       }
@@ -210,9 +200,9 @@ class WinFrontEnd : public FrontEnd {
       }
       case WM_CHAR: {
         // A character without a key down of its own (an input method, a paste).
-        unsigned char byte = 0;
-        if (w >= 0x20 && toCp1251(static_cast<wchar_t>(w), byte))
-          pending_.push_back({{WindowEvent::KeyDown, keys::None}, {WindowEvent::KeyPress, byte}});
+        const char32_t text = static_cast<wchar_t>(w);
+        if (auto input = keys::typedText(std::u32string_view(&text, 1)); !input.empty())
+          pending_.push_back(std::move(input));
         return 0;
       }
       case WM_CLOSE:  // the close button, Alt+F4, the taskbar's close
