@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import {
-  DesktopViewport, openBrowser, openGame, runNamedTest, scriptedWordList, waitForState,
+  DesktopViewport, openBrowser, openGame, runNamedTest, scriptedWordList, settle, waitForState,
 } from './browser.mjs';
 import { packagesDir } from './packages.mjs';
 
@@ -37,12 +37,6 @@ async function withGame(body, viewport = DesktopViewport) {
   } finally {
     await browse.close();
   }
-}
-
-// After input: lets the game take it, then waits until it is at rest again.
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-  await waitForState(page, 'waiting', 60000);
 }
 
 // A key pressed and released through the browser's input: `key` as the layout gives it, `code`

@@ -219,4 +219,22 @@ export class Shot {
   }
 }
 
+// After input: lets the game take it, then waits until it is at rest again.
+export async function settle(page) {
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
+  await waitForState(page, 'waiting', 60000);
+}
+
+// The regions ({name: [x, y, w, h]}) in which two pictures differ, each with its count of pixels.
+export function differences(a, b, regions) {
+  const out = [];
+  for (const [name, [x0, y0, w, h]] of Object.entries(regions)) {
+    let n = 0;
+    for (let y = y0; y < y0 + h; ++y)
+      for (let x = x0; x < x0 + w; ++x) if (!same(a.pixel(x, y), b.pixel(x, y))) ++n;
+    if (n > 0) out.push(`${name}: ${n} pixels`);
+  }
+  return out;
+}
+
 export function same(a, b) { return a[0] === b[0] && a[1] === b[1] && a[2] === b[2]; }

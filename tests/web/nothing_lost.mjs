@@ -13,7 +13,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import {
-  DesktopViewport, openBrowser, picture, runNamedTest, same, scriptedWordList, waitForState,
+  DesktopViewport, differences as regionDifferences, openBrowser, picture, runNamedTest,
+  scriptedWordList, waitForState,
 } from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
@@ -42,17 +43,7 @@ const PlaySOK = ['ArrowDown', 'ArrowRight', 'KeyC', 'Enter', 'ArrowDown', 'Enter
 
 // The board, both word columns and the legend (level, sound) of the game's picture.
 const Regions = { board: [55, 22, 66, 110], words: [242, 22, 198, 374], legend: [0, 154, 220, 110] };
-
-function differences(a, b) {
-  const out = [];
-  for (const [name, [x0, y0, w, h]] of Object.entries(Regions)) {
-    let n = 0;
-    for (let y = y0; y < y0 + h; ++y)
-      for (let x = x0; x < x0 + w; ++x) if (!same(a.pixel(x, y), b.pixel(x, y))) ++n;
-    if (n > 0) out.push(`${name}: ${n} pixels`);
-  }
-  return out;
-}
+const differences = (a, b) => regionDifferences(a, b, Regions);
 
 const savedRecord = (page) => page.evaluate(`localStorage.getItem(${SaveKey})`);
 const shown = (page, selector) => page.evaluate((selector) => {

@@ -11,7 +11,9 @@ import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { openBrowser, openGame, runNamedTest, scriptedWordList, waitForState } from './browser.mjs';
+import {
+  openBrowser, openGame, runNamedTest, scriptedWordList, settle, waitForState,
+} from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
 const temp = mkdtempSync(join(tmpdir(), 'zurvo-phone-test-'));
@@ -36,12 +38,6 @@ async function withGame(body, viewport = Phone) {
   } finally {
     await browse.close();
   }
-}
-
-// After input: lets the game take it, then waits until it is at rest again.
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-  await waitForState(page, 'waiting', 60000);
 }
 
 // The element of a target of the pad: a board cell "r,c", a legend box "legend:k", a letter of

@@ -12,8 +12,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import {
-  DesktopViewport, Height, openBrowser, openGame, picture, runNamedTest, same, screenShot,
-  scriptedWordList, waitForState, Width,
+  DesktopViewport, Height, differences as regionDifferences, openBrowser, openGame, picture,
+  runNamedTest, same, screenShot, scriptedWordList, settle, waitForState, Width,
 } from './browser.mjs';
 
 const site = process.env.ZURVO_WEB_SITE;
@@ -21,12 +21,6 @@ const temp = mkdtempSync(join(tmpdir(), 'zurvo-web-reload-'));
 // The page's key of the saved game: one for each folder of the host.
 const SaveKey = "'zurvo-saved-game:' + new URL('./', location.href).pathname";
 
-
-// After input: lets the game take it, then waits until it is at rest again.
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-  await waitForState(page, 'waiting', 60000);
-}
 
 async function keys(page, ...names) {
   for (const k of names) {
@@ -46,17 +40,7 @@ const Regions = {
   board: [55, 22, 66, 110], words: [242, 22, 198, 374], panel: [33, 440, 286, 66],
   legend: [0, 154, 220, 110],
 };
-
-function differences(a, b) {
-  const out = [];
-  for (const [name, [x0, y0, w, h]] of Object.entries(Regions)) {
-    let n = 0;
-    for (let y = y0; y < y0 + h; ++y)
-      for (let x = x0; x < x0 + w; ++x) if (!same(a.pixel(x, y), b.pixel(x, y))) ++n;
-    if (n > 0) out.push(`${name}: ${n} pixels`);
-  }
-  return out;
-}
+const differences = (a, b) => regionDifferences(a, b, Regions);
 
 function savedRecord(page) {
   return page.evaluate(`localStorage.getItem(${SaveKey})`);

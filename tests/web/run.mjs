@@ -18,7 +18,7 @@ import { gzipSync } from 'node:zlib';
 
 import {
   CharW, DesktopViewport, Height, LineH, Shot, Width, colors, cp1251, gameState, openGame,
-  openBrowser, picture, runNamedTest, same, scriptedWordList, siteCopy, waitForState,
+  openBrowser, picture, runNamedTest, same, scriptedWordList, settle, siteCopy, waitForState,
 } from './browser.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -86,12 +86,6 @@ const Keys = {
 async function click(page, x, y) {
   const box = await (await page.$('#screen')).boundingBox();
   await page.mouse.click(box.x + x, box.y + y);
-}
-
-// After input: lets the game take it, then waits until it is at rest again.
-async function settle(page) {
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
-  await waitForState(page, 'waiting', 60000);
 }
 
 async function keys(page, ...list) {

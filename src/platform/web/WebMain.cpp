@@ -54,7 +54,7 @@ class GamePage : public web::PageFrontEnd {
 
   void painted(TForm1& form) override {
     // A first paint that failed before its first picture has not waited for the list yet.
-    web::awaitWholeWordList();
+    awaitWholeWordListOnce();
     if (std::exchange(started_, true)) return;
     // The word list was read whole once the first picture was shown: a list the game cannot
     // use, or one with lines that are no word, is told on the console too.
@@ -77,10 +77,7 @@ class GamePage : public web::PageFrontEnd {
   // The first busy step of the first paint has put the first picture on the page: the rest of
   // the word list is awaited there, before the calibration goes on.
   void pump(EventSink& sink) override {
-    if (!listAwaited_) {
-      listAwaited_ = true;
-      web::awaitWholeWordList();
-    }
+    awaitWholeWordListOnce();
     PageFrontEnd::pump(sink);
   }
 
@@ -98,6 +95,10 @@ class GamePage : public web::PageFrontEnd {
   }
 
  private:
+  void awaitWholeWordListOnce() {
+    if (!std::exchange(listAwaited_, true)) web::awaitWholeWordList();
+  }
+
   ViewPublisher& view_;
   TForm1* form_ = nullptr;  // the form whose handler has just returned
   bool started_ = false;
