@@ -18,7 +18,8 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # ncursesw for the terminal edition).
 RUN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev \
   libfontconfig-dev libx11-dev fonts-liberation zlib1g-dev libncurses-dev
-# What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check.
+# What the quick tier of the tests needs on top (`make check`): GoogleTest and the format check
+# (and node, for the tests of the page's modules).
 CHECK_PACKAGES := libgtest-dev clang-format
 # What building the Windows edition needs on top: MinGW-w64 (the posix flavour, whose steady
 # clock is monotonic).
@@ -67,6 +68,7 @@ deps:
 
 check-deps: deps
 	$(call install_missing,$(CHECK_PACKAGES))
+	$(call install_node)
 
 test-deps: deps
 	$(call install_missing,$(TEST_PACKAGES))

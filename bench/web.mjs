@@ -112,7 +112,9 @@ async function coldLoad() {
     // When the last file the first picture needs had been sent: the rest is the program's
     // start.
     const origin = await page.evaluate(() => performance.timeOrigin);
-    const loaded = Math.max(...['/', '/zurvo-access.js', '/zurvo-page.js', '/zurvo.js',
+    const loaded = Math.max(...['/', '/zurvo-page.js', '/zurvo-access.js', '/zurvo-names.js',
+                                '/zurvo-fit.js', '/zurvo-keys.js', '/zurvo-constants.js',
+                                '/zurvo-worker.js', '/zurvo-word-list.js', '/zurvo.js',
                                 '/zurvo.wasm', '/ZURVOD.TXT.gz'].map((f) => sent.finished[f])) - origin;
     await waitForState(page, 'waiting', 60000);
     // A few moves: passes, a new game, a pass again.

@@ -35,11 +35,14 @@ emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERR
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_checked zurvo_web_exceptions \
   zurvo_web_heaviest_turn zurvo_page_files
 
-cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/web/zurvo-access.js" "$src/data/ZURVOD.TXT" \
-  "$site/"
-# The numbers the page shares with the program come from the program's C++ definitions: the
-# page's script begins with them, and the page's style gets the picture's size.
-cat "$build/wasm/zurvo-constants.js" "$src/web/zurvo-page.js" >"$site/zurvo-page.js"
+# The page's and the worker's modules, as they are: the browser loads them by their imports.
+modules="zurvo-page.js zurvo-access.js zurvo-names.js zurvo-fit.js zurvo-keys.js zurvo-worker.js
+  zurvo-word-list.js"
+for m in $modules; do cp "$src/web/$m" "$site/"; done
+cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
+# The numbers the page shares with the program come from the program's C++ definitions: a
+# module of the page's, and the picture's size in the page's style.
+cp "$build/wasm/zurvo-constants.js" "$site/"
 sed -f "$build/wasm/page-constants.sed" "$src/web/index.html" >"$site/index.html"
 if grep -q '@[A-Z_]*@' "$site/index.html"; then
   echo "web/build.sh: index.html names a number the program does not give" >&2
@@ -75,7 +78,7 @@ cp "$src/web/manifest.webmanifest" "$site/"
 # Then a gzip copy beside each text file.
 # The word list is kept plain and packed: the game's worker fetches the packed copy and unpacks
 # it itself, where the browser can (see zurvo-worker.js).
-kept="index.html zurvo-page.js zurvo-access.js zurvo.js zurvo.wasm ZURVOD.TXT ZURVOD.TXT.gz
+kept="index.html $modules zurvo-constants.js zurvo.js zurvo.wasm ZURVOD.TXT ZURVOD.TXT.gz
   manifest.webmanifest icon-32.png icon-192.png icon-512.png"
 finish_site() {
   gzip -9 -n -c "$1/ZURVOD.TXT" >"$1/ZURVOD.TXT.gz"

@@ -12,366 +12,308 @@
 //   - the same grid for screen readers (cells named by row, column and letter, the cursor and
 //     the traced cells marked), the panel's messages, the pad's line and the computer's move in
 //     live regions, the played words and the scores as lists.
-// It runs before zurvo-page.js, which asks it for the pad's layout in every fit of the picture.
-'use strict';
+// The page (zurvo-page.js) imports it, hands it each view and asks it for the pad's layout in
+// every fit of the picture.
+import { ZurvoConstants } from './zurvo-constants.js';
+import { cellLabel, escBox, hintLine, moveLine, moveSaid, panelText, same, scoreText,
+         settingsText } from './zurvo-names.js';
 
-(function () {
-  const Alphabet = [...'АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ'];
-  // CSS pixels: the least target, the space between the board and any other target, and the
-  // pad's rows of text (its style in index.html has the same).
-  const MinCell = 44, MaxCell = 56, BoardGap = 8, WideTextRows = 132;
-  // The least scale at which the picture can be read: a character cell of about 8×16 CSS px
-  // (7.3×14.5).
-  const Readable = 0.66;
-  const Width = 440, Height = 550;  // the picture's, in its own pixels
+const Alphabet = [...'АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ'];
+// CSS pixels: the least target, the space between the board and any other target, and the
+// pad's rows of text (its style in index.html has the same).
+const MinCell = 44, MaxCell = 56, BoardGap = 8, WideTextRows = 132;
+// The least scale at which the picture can be read: a character cell of about 8×16 CSS px
+// (7.3×14.5).
+const Readable = 0.66;
+const { Width, Height } = ZurvoConstants;  // the picture's, in its own pixels
 
-  const $ = (id) => document.getElementById(id);
-  const make = (tag, props = {}, ...children) => {
-    const e = document.createElement(tag);
-    for (const [k, v] of Object.entries(props)) {
-      if (k === 'class') e.className = v;
-      else if (k === 'text') e.textContent = v;
-      else e.setAttribute(k, v);
-    }
-    e.append(...children);
-    return e;
-  };
-
-  // --- the pad ---------------------------------------------------------------------------
-  const pad = $('pad'), below = $('below'), body = document.body;
-  const board = make('div', { id: 'board', class: 'later', role: 'grid',
-                              'aria-label': 'Поле 5 на 5', 'aria-describedby': 'board-help',
-                              'data-game-keys': '' });
-  const cells = [];
-  for (let r = 1; r <= 5; ++r) {
-    const row = make('div', { role: 'row' });
-    for (let c = 1; c <= 5; ++c) {
-      const cell = make('div', { role: 'gridcell', tabindex: r === 1 && c === 1 ? '0' : '-1' });
-      cell.dataset.target = `cells:${5 * (r - 1) + c - 1}`;
-      row.append(cell);
-      cells.push(cell);
-    }
-    board.append(row);
+const $ = (id) => document.getElementById(id);
+const make = (tag, props = {}, ...children) => {
+  const e = document.createElement(tag);
+  for (const [k, v] of Object.entries(props)) {
+    if (k === 'class') e.className = v;
+    else if (k === 'text') e.textContent = v;
+    else e.setAttribute(k, v);
   }
-  const legend = make('div', { id: 'legend', class: 'later', role: 'group',
-                               'aria-label': 'Кнопки игры' });
-  const boxes = ['Новая игра', 'Выход', 'Пропуск', 'Звук', 'Уровень'].map((label, k) => {
-    const b = make('button', { type: 'button', text: label });
-    b.dataset.target = `legend:${k}`;
-    legend.append(b);
-    return b;
-  });
-  const letters = make('div', { id: 'letters', class: 'later', role: 'group',
-                                 'aria-label': 'Алфавит' });
-  const letterButtons = Alphabet.map((ch, k) => {
-    const b = make('button', { type: 'button', text: ch, 'aria-pressed': 'false' });
-    b.dataset.target = `letters:${k}`;
-    letters.append(b);
-    return b;
-  });
+  e.append(...children);
+  return e;
+};
 
-  // The scores and words of both sides, newest first; the computer's last move.
-  const side = (id, who) => {
-    const score = make('b', { class: 'score', text: '0' });
-    const list = make('span', { class: 'words' });
-    const line = make('div', { id, class: 'side' }, make('span', { class: 'who', text: who }),
-                      score, list);
-    return { line, score, list };
-  };
-  const you = side('pad-you', 'Вы'), computer = side('pad-computer', 'Компьютер');
-  const toPicture = make('button', { id: 'to-picture', type: 'button', text: 'Картинка',
-                                     'aria-label': 'Картинка игры вместо кнопок' });
-  const bar = make('div', { id: 'pad-bar', class: 'later', 'aria-hidden': 'true' },
-                   make('div', { class: 'sides' }, you.line, computer.line));
-  const move = make('div', { id: 'pad-move', 'aria-hidden': 'true' });
-  const panelLines = make('div', { id: 'panel-lines', class: 'later', 'aria-hidden': 'true' });
-  // The word being traced, the line of what to tap next (or why the last tap did nothing, or
-  // at the end who won), and at the end a new game; the end's row has room for more buttons.
-  const word = make('div', { id: 'pad-word', 'aria-hidden': 'true' });
-  const hint = make('div', { id: 'pad-hint', role: 'status' });
-  const again = make('button', { id: 'pad-new', type: 'button', text: 'Новая игра' });
-  again.dataset.target = 'legend:0';
-  const end = make('div', { id: 'pad-end' }, again);
-  // The line of what to tap first: what comes and goes under it does not move it.
-  const lines = make('div', { id: 'pad-lines', class: 'later' }, hint, move, word, end);
-  const tools = make('div', { id: 'pad-tools', class: 'later' }, toPicture);
-  // The board, the legend and the alphabet are laid out only after the game's first picture,
-  // one at a time (see zurvo-page.js).
-  pad.append(bar, tools, panelLines, lines, board, legend, letters);
-
-  // Where each target clicks on the picture: the game gives it with its view; before the
-  // first view no target acts.
-  let targets = null;
-  function clickTarget(el) {
-    if (!targets || !window.ZurvoPage) return;
-    const [kind, k] = el.dataset.target.split(':');
-    const [x, y] = targets[kind][Number(k)];
-    ZurvoPage.click(x, y);
+// --- the pad ---------------------------------------------------------------------------
+const pad = $('pad'), below = $('below'), body = document.body;
+const board = make('div', { id: 'board', class: 'later', role: 'grid',
+                            'aria-label': 'Поле 5 на 5', 'aria-describedby': 'board-help',
+                            'data-game-keys': '' });
+const cells = [];
+for (let r = 1; r <= 5; ++r) {
+  const row = make('div', { role: 'row' });
+  for (let c = 1; c <= 5; ++c) {
+    const cell = make('div', { role: 'gridcell', tabindex: r === 1 && c === 1 ? '0' : '-1' });
+    cell.dataset.target = `cells:${5 * (r - 1) + c - 1}`;
+    row.append(cell);
+    cells.push(cell);
   }
+  board.append(row);
+}
+const legend = make('div', { id: 'legend', class: 'later', role: 'group',
+                             'aria-label': 'Кнопки игры' });
+const boxes = ['Новая игра', 'Выход', 'Пропуск', 'Звук', 'Уровень'].map((label, k) => {
+  const b = make('button', { type: 'button', text: label });
+  b.dataset.target = `legend:${k}`;
+  legend.append(b);
+  return b;
+});
+const letters = make('div', { id: 'letters', class: 'later', role: 'group',
+                               'aria-label': 'Алфавит' });
+const letterButtons = Alphabet.map((ch, k) => {
+  const b = make('button', { type: 'button', text: ch, 'aria-pressed': 'false' });
+  b.dataset.target = `letters:${k}`;
+  letters.append(b);
+  return b;
+});
 
-  // A finger or a mouse acts when it goes down, at once; the click the browser makes of it
-  // afterwards is skipped. A click with no pointer before it (Enter or Space on a button, a
-  // screen reader, voice control, switch access) acts too.
-  let pressed = null;
-  pad.addEventListener('pointerdown', (e) => {
-    const el = e.target.closest('[data-target]');
-    if (!el || (e.pointerType !== 'mouse' && !e.isPrimary)) return;
-    e.preventDefault();
-    pressed = el;
-    clickTarget(el);
-  });
-  pad.addEventListener('click', (e) => {
-    const el = e.target.closest('[data-target]');
-    if (!el) return;
-    if (pressed === el && e.detail > 0) {
-      pressed = null;
-      return;
-    }
+// The scores and words of both sides, newest first; the computer's last move.
+const side = (id, who) => {
+  const score = make('b', { class: 'score', text: '0' });
+  const list = make('span', { class: 'words' });
+  const line = make('div', { id, class: 'side' }, make('span', { class: 'who', text: who }),
+                    score, list);
+  return { line, score, list };
+};
+const you = side('pad-you', 'Вы'), computer = side('pad-computer', 'Компьютер');
+const toPicture = make('button', { id: 'to-picture', type: 'button', text: 'Картинка',
+                                   'aria-label': 'Картинка игры вместо кнопок' });
+const bar = make('div', { id: 'pad-bar', class: 'later', 'aria-hidden': 'true' },
+                 make('div', { class: 'sides' }, you.line, computer.line));
+const move = make('div', { id: 'pad-move', 'aria-hidden': 'true' });
+const panelLines = make('div', { id: 'panel-lines', class: 'later', 'aria-hidden': 'true' });
+// The word being traced, the line of what to tap next (or why the last tap did nothing, or
+// at the end who won), and at the end a new game; the end's row has room for more buttons.
+const word = make('div', { id: 'pad-word', 'aria-hidden': 'true' });
+const hint = make('div', { id: 'pad-hint', role: 'status' });
+const again = make('button', { id: 'pad-new', type: 'button', text: 'Новая игра' });
+again.dataset.target = 'legend:0';
+const end = make('div', { id: 'pad-end' }, again);
+// The line of what to tap first: what comes and goes under it does not move it.
+const lines = make('div', { id: 'pad-lines', class: 'later' }, hint, move, word, end);
+const tools = make('div', { id: 'pad-tools', class: 'later' }, toPicture);
+// The board, the legend and the alphabet are laid out only after the game's first picture,
+// one at a time (see zurvo-page.js).
+pad.append(bar, tools, panelLines, lines, board, legend, letters);
+
+// Where each target clicks on the picture: the game gives it with its view; before the
+// first view no target acts.
+let targets = null;
+function clickTarget(el) {
+  if (!targets || !window.ZurvoPage) return;
+  const [kind, k] = el.dataset.target.split(':');
+  const [x, y] = targets[kind][Number(k)];
+  ZurvoPage.click(x, y);
+}
+
+// A finger or a mouse acts when it goes down, at once; the click the browser makes of it
+// afterwards is skipped. A click with no pointer before it (Enter or Space on a button, a
+// screen reader, voice control, switch access) acts too.
+let pressed = null;
+pad.addEventListener('pointerdown', (e) => {
+  const el = e.target.closest('[data-target]');
+  if (!el || (e.pointerType !== 'mouse' && !e.isPrimary)) return;
+  e.preventDefault();
+  pressed = el;
+  clickTarget(el);
+});
+pad.addEventListener('click', (e) => {
+  const el = e.target.closest('[data-target]');
+  if (!el) return;
+  if (pressed === el && e.detail > 0) {
     pressed = null;
-    clickTarget(el);
-  });
-  pad.addEventListener('contextmenu', (e) => e.preventDefault());
-
-  // The picture instead of the pad, and back, where the pad is the game's view.
-  const toPad = $('to-pad');
-  function showPicture(shown) {
-    if (shown) body.dataset.show = 'picture';
-    else delete body.dataset.show;
-    window.dispatchEvent(new Event('resize'));
-    (shown ? toPad : toPicture).focus({ preventScroll: true });
+    return;
   }
-  toPicture.addEventListener('click', () => showPicture(true));
-  toPad.addEventListener('click', () => showPicture(false));
+  pressed = null;
+  clickTarget(el);
+});
+pad.addEventListener('contextmenu', (e) => e.preventDefault());
 
-  // --- the view ------------------------------------------------------------------------------
-  const panel = $('panel'), said = $('said');
-  const playerList = $('player-words'), computerList = $('computer-words');
-  const playerScore = $('player-score'), computerScore = $('computer-score');
-  const settings = $('settings');
+// The picture instead of the pad, and back, where the pad is the game's view.
+const toPad = $('to-pad');
+function showPicture(shown) {
+  if (shown) body.dataset.show = 'picture';
+  else delete body.dataset.show;
+  window.dispatchEvent(new Event('resize'));
+  (shown ? toPad : toPicture).focus({ preventScroll: true });
+}
+toPicture.addEventListener('click', () => showPicture(true));
+toPad.addEventListener('click', () => showPicture(false));
 
-  const same = (a, b) => a && b && a[0] === b[0] && a[1] === b[1];
-  const cellName = (r, c) => `ряд ${r}, столбец ${c}`;
+// --- the view ------------------------------------------------------------------------------
+const panel = $('panel'), said = $('said');
+const playerList = $('player-words'), computerList = $('computer-words');
+const playerScore = $('player-score'), computerScore = $('computer-score');
+const settings = $('settings');
 
-  // The panel's lines as one text: a word broken at a line's end ("последо-", "вательно") is
-  // joined again, blanks collapse.
-  function panelText(lines) {
-    let text = '';
-    for (const raw of lines) {
-      const line = raw.trim();
-      if (!line) continue;
-      if (/[а-яё]-$/i.test(text) && /^[а-яё]/.test(line)) text = text.slice(0, -1) + line;
-      else text += (text ? ' ' : '') + line;
+function words(list, items) {
+  list.replaceChildren(...items.map((w) => make('li', { text: w })));
+  if (items.length === 0) list.append(make('li', { text: 'пока нет слов' }));
+}
+
+// The word traced so far, letter by letter, the new letter marked.
+function showWord(v) {
+  if (v.stage !== 'tracing') {
+    word.replaceChildren();
+    return;
+  }
+  const letters = [...v.word].map((ch, i) => make('span', {
+    class: same(v.traced[i], v.placed) ? 'new' : '', text: ch }));
+  word.replaceChildren(make('span', { class: 'label', text: 'Слово:' }),
+                       ...(letters.length ? letters : [make('span', { class: 'none', text: '—' })]));
+}
+
+function sideWords(s, score, items) {
+  s.score.textContent = String(score);
+  s.list.replaceChildren(...[...items].reverse().map((w) => make('span', { text: w })));
+}
+
+let last = null;
+let lastMove = '';
+let lastPanel = '';
+let lastHint = '';
+
+function show(json) {
+  const v = JSON.parse(json);
+  targets = v.targets;
+  const traced = v.traced;
+  const m = v.computerMove;
+  const lit = m && m.onView ? m.path : [];
+  const focusInBoard = board.contains(document.activeElement);
+  for (let r = 1; r <= 5; ++r)
+    for (let c = 1; c <= 5; ++c) {
+      const cell = cells[5 * (r - 1) + c - 1];
+      const ch = v.board[r - 1][c - 1];
+      const at = [r, c];
+      const cursor = same(v.cursor, at);
+      const step = traced.findIndex((t) => same(t, at));
+      const placed = same(v.placed, at);
+      const computerWord = lit.some((p) => same(p, at));
+      const computerLetter = computerWord && same(m.cell, at);
+      const name = cellLabel(r, c, ch, { placed, step, computerLetter, computerWord });
+      cell.textContent = ch === ' ' ? '' : ch;
+      if (step >= 0) cell.dataset.step = String(step + 1);
+      else delete cell.dataset.step;
+      cell.setAttribute('aria-label', name);
+      cell.setAttribute('aria-selected', String(step >= 0));
+      if (cursor) cell.setAttribute('aria-current', 'true');
+      else cell.removeAttribute('aria-current');
+      cell.tabIndex = cursor ? 0 : -1;
+      cell.classList.toggle('placed', placed);
+      cell.classList.toggle('computer-word', computerWord && !computerLetter);
+      cell.classList.toggle('computer-letter', computerLetter);
     }
-    return text.replace(/\s+/g, ' ');
+  // The focus follows the game's cursor while it is on the board.
+  const cursorCell = cells[5 * (v.cursor[0] - 1) + v.cursor[1] - 1];
+  if (focusInBoard && document.activeElement !== cursorCell) cursorCell.focus();
+
+  letterButtons.forEach((b, k) => b.setAttribute('aria-pressed', String(Alphabet[k] === v.picked)));
+  // The Esc box cancels a move under way and otherwise ends the game.
+  const esc = escBox(v.stage);
+  boxes[1].textContent = esc.text;
+  boxes[1].setAttribute('aria-label', esc.label);
+  boxes[3].textContent = v.sound ? 'Звук вкл.' : 'Звук выкл.';
+  boxes[4].textContent = `Уровень ${v.level}`;
+
+  const text = panelText(v.panel);
+  if (text !== lastPanel) {
+    lastPanel = text;
+    panel.textContent = text;
   }
+  panelLines.replaceChildren(...v.panel.map((l) => make('div', { text: l })));
 
-  function words(list, items) {
-    list.replaceChildren(...items.map((w) => make('li', { text: w })));
-    if (items.length === 0) list.append(make('li', { text: 'пока нет слов' }));
+  // The computer's move is told once, when it is new.
+  const moveKey = m ? `${v.computerWords.length}:${m.word}:${m.cell}` : '';
+  const moveText = m ? moveSaid(m) : '';
+  if (moveKey !== lastMove) {
+    lastMove = moveKey;
+    if (m && last) said.textContent = moveText;
+    else if (!m) said.textContent = '';
   }
+  move.textContent = m ? moveLine(m) : '';
+  move.classList.toggle('fresh', !!(m && m.onView));
 
-  const letterForm = (n) => (n % 10 === 1 && n % 100 !== 11 ? 'буква'
-    : n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 10 || n % 100 >= 20) ? 'буквы' : 'букв');
-
-  // Why the game did not take the last tap, in the words of taps.
-  const Refusals = {
-    'no-letter-picked': 'Сначала выберите букву в алфавите.',
-    'cell-taken': 'Клетка занята: нужна пустая клетка рядом с буквой.',
-    'cell-alone': 'Рядом нет буквы: нужна клетка рядом с буквой.',
-    'cell-empty': 'В этой клетке нет буквы.',
-    'not-next-to-last': 'Эта буква не рядом с последней.',
-    'already-in-word': 'Эта буква уже в слове.',
-    'word-too-short': 'В слове нужны хотя бы две буквы.',
-    'word-too-long': 'В слове не больше 10 букв.',
-    'without-new-letter': 'Слово не прошло через новую букву: она снята.',
-    'not-in-list': 'Такого слова нет в словаре: буква снята.',
-    'played-before': 'Это слово уже было: буква снята.',
-    'letter-while-tracing': 'Буква уже на поле: касайтесь букв слова или «Отменить».',
-    'pass-while-tracing': 'Сначала сдайте слово или отмените ход.',
-  };
-  const Winners = { player: 'Вы выиграли', computer: 'Выиграл компьютер', draw: 'Ничья' };
-
-  // What to tap next, at each stage of the move.
-  function nextTap(v) {
-    if (v.stage === 'over') return `${Winners[v.winner] || 'Игра окончена'}: ` +
-      `${v.playerScore}\u00a0:\u00a0${v.computerScore}.`;
-    if (!v.input) return 'Подождите…';
-    if (v.stage === 'placing')
-      return v.picked ? `Буква ${v.picked}: коснитесь пустой клетки рядом с буквой.`
-                      : 'Выберите букву, затем пустую клетку рядом с буквой.';
-    if (v.traced.length === 0) return 'Касайтесь букв слова по порядку.';
-    if (!v.newLetterTraced) return `Слово должно пройти через новую букву ${placedLetter(v)}.`;
-    if (v.traced.length < 2) return 'Коснитесь соседней буквы.';
-    return 'Следующая буква — или последнюю ещё раз, чтобы сдать слово.';
-  }
-  const placedLetter = (v) => (v.placed ? v.board[v.placed[0] - 1][v.placed[1] - 1] : '');
-
-  // The word traced so far, letter by letter, the new letter marked.
-  function showWord(v) {
-    if (v.stage !== 'tracing') {
-      word.replaceChildren();
-      return;
-    }
-    const letters = [...v.word].map((ch, i) => make('span', {
-      class: same(v.traced[i], v.placed) ? 'new' : '', text: ch }));
-    word.replaceChildren(make('span', { class: 'label', text: 'Слово:' }),
-                         ...(letters.length ? letters : [make('span', { class: 'none', text: '—' })]));
-  }
-
-  function sideWords(s, score, items) {
-    s.score.textContent = String(score);
-    s.list.replaceChildren(...[...items].reverse().map((w) => make('span', { text: w })));
-  }
-
-  let last = null;
-  let lastMove = '';
-  let lastPanel = '';
-  let lastHint = '';
-
-  function show(json) {
-    const v = JSON.parse(json);
-    targets = v.targets;
-    const traced = v.traced;
-    const m = v.computerMove;
-    const lit = m && m.onView ? m.path : [];
-    const focusInBoard = board.contains(document.activeElement);
-    for (let r = 1; r <= 5; ++r)
-      for (let c = 1; c <= 5; ++c) {
-        const cell = cells[5 * (r - 1) + c - 1];
-        const ch = v.board[r - 1][c - 1];
-        const at = [r, c];
-        const cursor = same(v.cursor, at);
-        const step = traced.findIndex((t) => same(t, at));
-        const placed = same(v.placed, at);
-        const computerWord = lit.some((p) => same(p, at));
-        const computerLetter = computerWord && same(m.cell, at);
-        let name = `${cellName(r, c)}, ${ch === ' ' ? 'пусто' : ch}`;
-        if (placed) name += ', новая буква';
-        if (step >= 0) name += `, ${step + 1}-я буква слова`;
-        if (computerLetter) name += ', ход компьютера';
-        else if (computerWord) name += ', слово компьютера';
-        cell.textContent = ch === ' ' ? '' : ch;
-        if (step >= 0) cell.dataset.step = String(step + 1);
-        else delete cell.dataset.step;
-        cell.setAttribute('aria-label', name);
-        cell.setAttribute('aria-selected', String(step >= 0));
-        if (cursor) cell.setAttribute('aria-current', 'true');
-        else cell.removeAttribute('aria-current');
-        cell.tabIndex = cursor ? 0 : -1;
-        cell.classList.toggle('placed', placed);
-        cell.classList.toggle('computer-word', computerWord && !computerLetter);
-        cell.classList.toggle('computer-letter', computerLetter);
-      }
-    // The focus follows the game's cursor while it is on the board.
-    const cursorCell = cells[5 * (v.cursor[0] - 1) + v.cursor[1] - 1];
-    if (focusInBoard && document.activeElement !== cursorCell) cursorCell.focus();
-
-    letterButtons.forEach((b, k) => b.setAttribute('aria-pressed', String(Alphabet[k] === v.picked)));
-    // The Esc box cancels a move under way and otherwise ends the game.
-    boxes[1].textContent = v.stage === 'tracing' ? 'Отменить' : 'Выход';
-    boxes[1].setAttribute('aria-label', v.stage === 'tracing' ? 'Отменить ход' : 'Выход: конец игры');
-    boxes[3].textContent = v.sound ? 'Звук вкл.' : 'Звук выкл.';
-    boxes[4].textContent = `Уровень ${v.level}`;
-
-    const text = panelText(v.panel);
-    if (text !== lastPanel) {
-      lastPanel = text;
-      panel.textContent = text;
-    }
-    panelLines.replaceChildren(...v.panel.map((l) => make('div', { text: l })));
-
-    // The computer's move is told once, when it is new.
-    const moveKey = m ? `${v.computerWords.length}:${m.word}:${m.cell}` : '';
-    const moveText = m ? `Компьютер поставил букву ${m.letter} в ${cellName(...m.cell)}` +
-                         ` и составил слово ${m.word}.` : '';
-    if (moveKey !== lastMove) {
-      lastMove = moveKey;
-      if (m && last) said.textContent = moveText;
-      else if (!m) said.textContent = '';
-    }
-    move.textContent = m ? `Компьютер: ${m.word} (буква ${m.letter}, ряд ${m.cell[0]}, ` +
-                           `столбец ${m.cell[1]})` : '';
-    move.classList.toggle('fresh', !!(m && m.onView));
-
-    sideWords(you, v.playerScore, v.playerWords);
-    sideWords(computer, v.computerScore, v.computerWords);
-    showWord(v);
-    const line = v.refusal && v.input ? Refusals[v.refusal] || '' : nextTap(v);
-    hint.classList.toggle('refusal', !!(v.refusal && v.input && Refusals[v.refusal]));
-    if (line !== lastHint) {
-      lastHint = line;
-      hint.textContent = line;
-    }
-
-    if (!last || last.playerWords.join() !== v.playerWords.join()) words(playerList, v.playerWords);
-    if (!last || last.computerWords.join() !== v.computerWords.join())
-      words(computerList, v.computerWords);
-    playerScore.textContent = `${v.playerScore} ${letterForm(v.playerScore)}`;
-    computerScore.textContent = `${v.computerScore} ${letterForm(v.computerScore)}`;
-    settings.textContent = `Уровень ${v.level}, звук ${v.sound ? 'включён' : 'выключен'}.` +
-      (v.stage === 'over' ? ' Игра окончена.' : v.stage === 'tracing'
-        ? ' Идёт ход: отметьте буквы слова.' : '');
-    last = v;
-    body.dataset.stage = v.stage;
-    if (v.winner) body.dataset.winner = v.winner;
-    else delete body.dataset.winner;
+  sideWords(you, v.playerScore, v.playerWords);
+  sideWords(computer, v.computerScore, v.computerWords);
+  showWord(v);
+  const { text: line, refused } = hintLine(v);
+  hint.classList.toggle('refusal', refused);
+  if (line !== lastHint) {
+    lastHint = line;
+    hint.textContent = line;
   }
 
-  // --- layout --------------------------------------------------------------------------------
-  // On a touch screen the pad goes under the picture in portrait ('below') and at its right in
-  // landscape ('side'), with cells as large as leave the picture readable; where no cell of
-  // MinCell does, the pad alone is the game's view ('only', the picture a tap away), its cells
-  // as large as the window allows. The sizes of the pad's rows are its style's (index.html).
-  // Returns the width the pad takes at the right of the window.
-  const coarse = window.matchMedia('(pointer: coarse)');
-  const cellFor = (cell) => Math.max(24, Math.min(MaxCell, Math.floor(cell)));
-  // On the body, so that what stands beside the pad can take its measure too.
-  function setCell(cell) {
-    body.style.setProperty('--cell', cell + 'px');
-  }
-  // `shown` gives the scale at which the page shows the picture for the largest that fits.
-  function layout(viewW, viewH, shown = (scale) => scale) {
-    // The picture's scale in the room the pad leaves it.
-    const scaleIn = (w, h) => shown(Math.min(w / Width, h / Height));
-    if (!coarse.matches) {
-      body.dataset.pad = 'hidden';
-      return 0;
-    }
-    const wide = viewW > viewH;
-    body.dataset.shape = wide ? 'wide' : 'tall';
-    const picture = body.dataset.show === 'picture';
-    if (wide) {
-      body.dataset.pad = 'side';
-      // Eight letters high, and the text rows over the board's five cells, 4 px from the
-      // window's top and bottom.
-      const fit = cellFor(Math.min((viewH - 8) / 8, (viewH - 8 - WideTextRows) / 5));
-      for (let cell = fit; cell >= MinCell; --cell) {
-        setCell(cell);
-        const padW = pad.offsetWidth + 2 * BoardGap;
-        if (scaleIn(viewW - padW, viewH - below.offsetHeight) >= Readable) return padW;
-      }
-      body.dataset.pad = 'only';
-      setCell(fit);
-      return 0;
-    }
-    body.dataset.pad = 'below';
-    // Eight letters across the window, less the 4 px at each side.
-    const across = cellFor((viewW - 8) / 8);
-    for (let cell = across; cell >= MinCell; --cell) {
-      setCell(cell);
-      if (scaleIn(viewW, viewH - below.offsetHeight) >= Readable) return 0;
-    }
-    body.dataset.pad = 'only';
-    const cell = across;
-    setCell(cell);
-    if (!picture) {
-      // All of it on the screen: the cells give up what does not fit.
-      const excess = below.offsetHeight - viewH;
-      if (excess > 0) setCell(cellFor(cell - excess / 9));
-    }
+  if (!last || last.playerWords.join() !== v.playerWords.join()) words(playerList, v.playerWords);
+  if (!last || last.computerWords.join() !== v.computerWords.join())
+    words(computerList, v.computerWords);
+  playerScore.textContent = scoreText(v.playerScore);
+  computerScore.textContent = scoreText(v.computerScore);
+  settings.textContent = settingsText(v);
+  last = v;
+  body.dataset.stage = v.stage;
+  if (v.winner) body.dataset.winner = v.winner;
+  else delete body.dataset.winner;
+}
+
+// --- layout --------------------------------------------------------------------------------
+// On a touch screen the pad goes under the picture in portrait ('below') and at its right in
+// landscape ('side'), with cells as large as leave the picture readable; where no cell of
+// MinCell does, the pad alone is the game's view ('only', the picture a tap away), its cells
+// as large as the window allows. The sizes of the pad's rows are its style's (index.html).
+// Returns the width the pad takes at the right of the window.
+const coarse = window.matchMedia('(pointer: coarse)');
+const cellFor = (cell) => Math.max(24, Math.min(MaxCell, Math.floor(cell)));
+// On the body, so that what stands beside the pad can take its measure too.
+function setCell(cell) {
+  body.style.setProperty('--cell', cell + 'px');
+}
+// `shown` gives the scale at which the page shows the picture for the largest that fits.
+function layout(viewW, viewH, shown = (scale) => scale) {
+  // The picture's scale in the room the pad leaves it.
+  const scaleIn = (w, h) => shown(Math.min(w / Width, h / Height));
+  if (!coarse.matches) {
+    body.dataset.pad = 'hidden';
     return 0;
   }
-  coarse.addEventListener('change', () => window.dispatchEvent(new Event('resize')));
+  const wide = viewW > viewH;
+  body.dataset.shape = wide ? 'wide' : 'tall';
+  const picture = body.dataset.show === 'picture';
+  if (wide) {
+    body.dataset.pad = 'side';
+    // Eight letters high, and the text rows over the board's five cells, 4 px from the
+    // window's top and bottom.
+    const fit = cellFor(Math.min((viewH - 8) / 8, (viewH - 8 - WideTextRows) / 5));
+    for (let cell = fit; cell >= MinCell; --cell) {
+      setCell(cell);
+      const padW = pad.offsetWidth + 2 * BoardGap;
+      if (scaleIn(viewW - padW, viewH - below.offsetHeight) >= Readable) return padW;
+    }
+    body.dataset.pad = 'only';
+    setCell(fit);
+    return 0;
+  }
+  body.dataset.pad = 'below';
+  // Eight letters across the window, less the 4 px at each side.
+  const across = cellFor((viewW - 8) / 8);
+  for (let cell = across; cell >= MinCell; --cell) {
+    setCell(cell);
+    if (scaleIn(viewW, viewH - below.offsetHeight) >= Readable) return 0;
+  }
+  body.dataset.pad = 'only';
+  const cell = across;
+  setCell(cell);
+  if (!picture) {
+    // All of it on the screen: the cells give up what does not fit.
+    const excess = below.offsetHeight - viewH;
+    if (excess > 0) setCell(cellFor(cell - excess / 9));
+  }
+  return 0;
+}
+coarse.addEventListener('change', () => window.dispatchEvent(new Event('resize')));
 
-  window.ZurvoAccess = { show, layout };
-})();
+export { show, layout };

@@ -1,7 +1,8 @@
 // Writes the numbers that the page's script shares with the program, from their one definition
 // here in C++: the picture's size, the packing of the events the page hands the game, and the
-// codes of the keys. The build runs it and puts its script in front of web/zurvo-page.js, and
-// fills the picture's size into web/index.html with its sed script.
+// codes of the keys. The build runs it for the page's module zurvo-constants.js, which the
+// page's other modules import, and fills the picture's size into web/index.html with its sed
+// script.
 //
 //   zurvo_page_constants OUT.js OUT.sed
 #include <cstdio>
@@ -28,7 +29,7 @@ void writeScript(std::FILE* out) {
   namespace p = web::packing;
   std::fprintf(out,
                "// Written by the build from the program's C++ definitions; not to be edited.\n"
-               "const ZurvoConstants = Object.freeze({\n"
+               "export const ZurvoConstants = Object.freeze({\n"
                "  Width: %d, Height: %d,\n"
                "  Event: Object.freeze({ KeyDown: %d, KeyPress: %d, MouseDown: %d, KindMask: %d,\n"
                "    CodeShift: %d, CodeMask: %d, XShift: %d, YShift: %d, PositionMask: %d }),\n"
