@@ -14,12 +14,15 @@ test('a whole factor where it gives up at most a tenth of the size', () => {
     // [CSS scale, device ratio, factor]
     [1, 1, 1], [1.05, 1, 1], [1.1, 1, 1], [1.12, 1, 1.12], [1.9, 1, 1.9], [2, 1, 2],
     [0.95, 1, 0.95], [0.5, 2, 1], [0.667, 3, 2], [1.5, 2, 3], [1.4, 1.5, 2], [1.5, 1.5, 2.25],
-    // A product a rounding below a whole number is that number.
-    [0.1 * 3, 10, 3],
+    // A product a rounding below a whole number is that number (2.9999999999999996 here).
+    [400 / 440, 3.3, 3],
   ];
-  for (const [scale, ratio, factor] of cases)
-    assert.ok(Math.abs(chooseFactor(scale, ratio) - factor) < 1e-9,
-              `${scale} × ${ratio}: ${chooseFactor(scale, ratio)}, not ${factor}`);
+  for (const [scale, ratio, factor] of cases) {
+    const got = chooseFactor(scale, ratio);
+    // A whole factor exactly: the page draws the picture pixel for pixel only then.
+    if (Number.isInteger(factor)) assert.equal(got, factor, `${scale} × ${ratio}`);
+    else assert.ok(Math.abs(got - factor) < 1e-9, `${scale} × ${ratio}: ${got}, not ${factor}`);
+  }
 });
 
 test('the canvas fits its room, centred, on whole device pixels', () => {

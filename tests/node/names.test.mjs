@@ -57,6 +57,7 @@ test('what to tap next, at every stage of a move', () => {
     [tracing([]), 'Касайтесь букв слова по порядку.'],
     [tracing([[3, 2], [3, 3]]), 'Слово должно пройти через новую букву Р.'],
     [tracing([[3, 4]]), 'Коснитесь соседней буквы.'],
+    [tracing([[3, 3], [3, 4]]), 'Следующая буква — или последнюю ещё раз, чтобы сдать слово.'],
     [tracing([[3, 2], [3, 3], [3, 4]]), 'Следующая буква — или последнюю ещё раз, чтобы сдать слово.'],
     [{ stage: 'over', winner: 'player', playerScore: 7, computerScore: 4 }, 'Вы выиграли: 7\u00a0:\u00a04.'],
     [{ stage: 'over', winner: 'computer', playerScore: 3, computerScore: 4 },

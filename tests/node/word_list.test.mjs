@@ -96,6 +96,8 @@ test('a copy that cannot be had or fails gives way to the next', async () => {
     // ... or a list that changed meanwhile: the start's word may not be on it.
     [() => [copy(stream(List, 2, { failAt: 3 })), copy(stream(Other, 5))], Other, false,
      'fails after the first lines, then another list'],
+    [() => [copy(stream(List, 2, { failAt: 3 })), copy(stream(List.slice(0, 1), 5))],
+     List.slice(0, 1), false, 'fails after the first lines, then a shorter list'],
     [() => [copy(stream(List, 2, { failAt: 3 }))], null, true, 'the only copy fails'],
     [() => [], null, true, 'no copy'],
   ];
