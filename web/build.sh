@@ -35,10 +35,13 @@ emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERR
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_checked zurvo_web_exceptions \
   zurvo_web_heaviest_turn zurvo_page_files
 
-# The page's and the worker's modules, as they are: the browser loads them by their imports.
+# The page's and the worker's modules: the browser loads them by their imports. They go without
+# their whole-line comments, which are two fifths of their packed size, the bytes a slow
+# connection waits for before the first picture; nothing else of them changes (none of them
+# has a text that spans lines, where a line could begin with //).
 modules="zurvo-page.js zurvo-access.js zurvo-names.js zurvo-fit.js zurvo-keys.js zurvo-worker.js
   zurvo-word-list.js"
-for m in $modules; do cp "$src/web/$m" "$site/"; done
+for m in $modules; do sed '/^[[:space:]]*\/\//d' "$src/web/$m" >"$site/$m"; done
 cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
 # The numbers the page shares with the program come from the program's C++ definitions: a
 # module of the page's, and the picture's size in the page's style.
