@@ -82,9 +82,9 @@ decltype(auto) startUpStep(Step&& step, Fail&& fail) {
   std::abort();  // `fail` does not come back
 }
 
-// The start-up's two steps that every front end takes alike, each as a startUpStep with `fail`:
-// the session on `frontEnd`, of `edition`, and its main window's creation (FormCreate). A front
-// end that does more between the two takes them one by one.
+// The two steps of a start-up that needs nothing of its own between them, each as a startUpStep
+// with `fail`: the session on `frontEnd`, of `edition`, and its main window's creation
+// (FormCreate). A front end that does more between the two (the web's) takes them one by one.
 std::unique_ptr<Session> startSession(FrontEnd& frontEnd, msg::Edition edition,
                                       const std::function<void(const std::string&)>& fail);
 

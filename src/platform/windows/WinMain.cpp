@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/TForm1.h"
 #include "platform/Encoding.h"
 #include "platform/KeyInput.h"
 #include "platform/Session.h"
