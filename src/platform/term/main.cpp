@@ -79,7 +79,6 @@ class Terminal final : public FrontEnd, public CellCanvas, private EventSink {
   Surface& surface() override { return *this; }
 
   void show() override {
-    bells_.soundDue(nowMs());
     while (tooSmall() && !closing_) {
       clearScreen();
       mvprintw(0, 0, "Zurvo needs a terminal\nof %d x %d characters;\nthis one is %d x %d.",
@@ -166,7 +165,8 @@ class Terminal final : public FrontEnd, public CellCanvas, private EventSink {
   }
 
   bool closing_ = false, closeReported_ = false;
-  // The terminal's bell; it sounds bells that come close together as one.
+  // The terminal's bell, which sounds bells close together as one. A bell that has to wait for
+  // its turn sounds at the end of a wait (the game's busy steps wait every 10 ms at the most).
   SpacedBeeps bells_{150, [] { ::beep(); }};
 };
 
