@@ -68,6 +68,19 @@ class Surface : public Drawing {
   virtual void erase() = 0;
 };
 
+// A surface that keeps the colours the game sets for the drawing calls after them, as both
+// kinds of surface do (the picture's pixels, platform/raster, and a terminal's character
+// cells): white text on navy and a black pen to start with.
+class ColoredSurface : public Surface {
+ public:
+  void setFontColor(Color c) override { font_ = c; }
+  void setBrushColor(Color c) override { brush_ = c; }
+  void setPenColor(Color c) override { pen_ = c; }
+
+ protected:
+  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
+};
+
 class FrontEnd {
  public:
   // takeEvents() waits until an event comes, however long that takes.

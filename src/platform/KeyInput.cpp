@@ -34,4 +34,19 @@ std::vector<WindowEvent> typedText(std::u32string_view text) {
   return out;
 }
 
+std::vector<WindowEvent> typedCharacter(char32_t ch) {
+  const auto down = [](int vk) { return std::vector<WindowEvent>{{WindowEvent::KeyDown, vk}}; };
+  switch (ch) {
+    case U'\r':
+    case U'\n': return down(Enter);
+    case 27: return down(Escape);
+    case U' ': return down(Space);
+    default: break;
+  }
+  if (ch > 0 && ch < U' ' && isCommandCharacter(static_cast<unsigned char>(ch)))
+    return {{WindowEvent::KeyDown, placeKey(static_cast<char>('A' + ch - 1))},
+            {WindowEvent::KeyPress, static_cast<int>(ch)}};
+  return typedText(std::u32string_view(&ch, 1));
+}
+
 }  // namespace zurvo::keys

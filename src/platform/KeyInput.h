@@ -39,4 +39,11 @@ bool isCommandCharacter(unsigned char ch);
 // character Windows-1251 holds, control characters left out.
 std::vector<WindowEvent> typedText(std::u32string_view text);
 
+// The window events of one character from a keyboard that sends only characters (a terminal's
+// input), where Enter, Esc, Space and Ctrl with a letter come as characters too: CR or LF,
+// Esc and Space the key downs of their keys; a command's control character what Ctrl with its
+// letter's key gives (the key down by its place, then the character); any other control
+// character nothing; the rest as typedText().
+std::vector<WindowEvent> typedCharacter(char32_t ch);
+
 }  // namespace zurvo::keys

@@ -1,5 +1,10 @@
 #include "platform/Session.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/TForm1.h"
 #include "platform/EventLoop.h"
 #include "platform/Pacer.h"
@@ -61,6 +66,27 @@ void Session::post(const WindowEvent& e) { state_->loop.post(e); }
 
 Session::Ending Session::run() {
   return state_->loop.run(*state_) ? Ending::Closed : Ending::Ended;
+}
+
+void exitWithMessage(const char* program, const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", program, what.c_str());
+  std::exit(1);
+}
+
+std::unique_ptr<Session> startSession(FrontEnd& frontEnd, msg::Edition edition,
+                                      const std::function<void(const std::string&)>& fail) {
+  auto session = startUpStep([&] { return std::make_unique<Session>(frontEnd, edition); }, fail);
+  startUpStep([&] { session->form().FormCreate(); }, fail);
+  return session;
+}
+
+void tellWordListProblem(TForm1& form, const char* program) {
+  const std::string problem = describe(form.wordListReport());
+  if (problem.empty()) return;
+  char folder[4096];
+  std::fprintf(stderr, "%s: %s (looked for in %s)\n", program, problem.c_str(),
+               getcwd(folder, sizeof folder) != nullptr ? folder : "the current folder");
+  std::fflush(stderr);
 }
 
 }  // namespace zurvo

@@ -24,6 +24,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,9 @@ class Session {
   std::unique_ptr<State> state_;
 };
 
+// The end of a program that cannot go on: "<program>: <what>" as one line on stderr, status 1.
+[[noreturn]] void exitWithMessage(const char* program, const std::string& what);
+
 // Runs one step of a front end's start-up (its screen, the session, the main window's creation)
 // and returns what it gives. If the step throws, the start has failed: `fail` gets the one line
 // "cannot start the game: <reason>" and ends the program in the front end's own way.
@@ -77,5 +81,16 @@ decltype(auto) startUpStep(Step&& step, Fail&& fail) {
   }
   std::abort();  // `fail` does not come back
 }
+
+// The two steps of a start-up that needs nothing of its own between them, each as a startUpStep
+// with `fail`: the session on `frontEnd`, of `edition`, and its main window's creation
+// (FormCreate). A front end that does more between the two (the web's) takes them one by one.
+std::unique_ptr<Session> startSession(FrontEnd& frontEnd, msg::Edition edition,
+                                      const std::function<void(const std::string&)>& fail);
+
+// A word list the game cannot use, or one with lines that are no word, told once on stderr as
+// "<program>: <problem> (looked for in <the current folder>)" for whoever started the program;
+// nothing for a good list. The message panel tells the player.
+void tellWordListProblem(TForm1& form, const char* program);
 
 }  // namespace zurvo

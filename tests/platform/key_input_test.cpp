@@ -1,4 +1,5 @@
-// The key rules that every front end shares: Ctrl with a letter, keys by their place, typed text.
+// The key rules that every front end shares: Ctrl with a letter, keys by their place, typed text
+// and the characters of a keyboard that sends only characters.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -51,6 +52,30 @@ TEST(TypedText, AKeyDownOfNoCommandBeforeEveryCharacterWindows1251Holds) {
                 {W::KeyDown, None}, {W::KeyPress, 0xE0}, {W::KeyDown, None}, {W::KeyPress, 0xFF}}));
   EXPECT_TRUE(typedText(U"\t\x7F\x0E").empty()) << "control characters never come as text";
   EXPECT_TRUE(typedText(U"\u4E2D").empty()) << "a character Windows-1251 does not hold";
+}
+
+TEST(TypedCharacter, NamedKeysAndCommandsFromAKeyboardOfCharacters) {
+  using W = WindowEvent;
+  const struct {
+    char32_t ch;
+    std::vector<W> expected;
+  } cases[] = {
+      {U'\r', {{W::KeyDown, Enter}}},
+      {U'\n', {{W::KeyDown, Enter}}},
+      {27, {{W::KeyDown, Escape}}},
+      {U' ', {{W::KeyDown, Space}}},
+      {CtrlN, {{W::KeyDown, 'N'}, {W::KeyPress, CtrlN}}},
+      {CtrlL, {{W::KeyDown, 'L'}, {W::KeyPress, CtrlL}}},
+      {CtrlS, {{W::KeyDown, 'S'}, {W::KeyPress, CtrlS}}},
+      {1, {}},      // Ctrl+A: no command
+      {U'\t', {}},  // another control character
+      {0, {}},
+      {0x7F, {}},
+      {U'k', {{W::KeyDown, None}, {W::KeyPress, 'k'}}},
+      {U'ж', {{W::KeyDown, None}, {W::KeyPress, 0xE6}}},
+      {U'\u4E2D', {}},  // nothing in Windows-1251
+  };
+  for (const auto& c : cases) EXPECT_EQ(typedCharacter(c.ch), c.expected) << int(c.ch);
 }
 
 }  // namespace

@@ -45,15 +45,13 @@ constexpr Color unpack(Pixel p) {
 // arithmetic of the desktop's SDL blitter, so that the picture stays what it always was.
 Pixel blend(Color font, std::uint8_t alpha, Pixel under);
 
-// Every drawing call of the game, and the surface's invalidate() and erase(); show() is left
-// to the front end, which calls takeChanged() to learn what to send to the screen.
-class PictureCanvas : public Surface {
+// Every drawing call of the game, in the colours that ColoredSurface keeps, and the surface's
+// invalidate() and erase(); show() is left to the front end, which calls takeChanged() to learn
+// what to send to the screen.
+class PictureCanvas : public ColoredSurface {
  public:
   explicit PictureCanvas(GlyphSet glyphs);
 
-  void setFontColor(Color c) override { font_ = c; }
-  void setBrushColor(Color c) override { brush_ = c; }
-  void setPenColor(Color c) override { pen_ = c; }
   void textOut(int x, int y, std::string_view cp1251) override;
   void line(int x1, int y1, int x2, int y2) override;
   void rectangle(int x1, int y1, int x2, int y2) override;
@@ -101,7 +99,6 @@ class PictureCanvas : public Surface {
   std::unordered_map<std::uint64_t, std::vector<Pixel>> cells_;  // by character and colours
   Rect changed_;
   bool invalid_ = true;
-  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
 };
 
 }  // namespace zurvo::raster

@@ -18,10 +18,7 @@
 
 namespace zurvo::sdl {
 
-void fail(const std::string& what) {
-  std::fprintf(stderr, "zurvo: %s\n", what.c_str());
-  std::exit(1);
-}
+void fail(const std::string& what) { exitWithMessage("zurvo", what); }
 
 namespace {
 

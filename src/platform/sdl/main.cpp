@@ -4,14 +4,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
-#include <string>
 
-#include "app/TForm1.h"
 #include "platform/Session.h"
 #include "platform/sdl/SdlApp.h"
 #include "platform/sdl/SdlCanvas.h"
@@ -33,17 +28,9 @@ int main() {
     // and status 1.
     sdl::SdlCanvas canvas = sdl::startUpStep([&] { return sdl::SdlCanvas(font, window); });
     sdl::SdlFrontEnd frontEnd(canvas, mainWindow.scale);
-    std::optional<Session> session;
-    sdl::startUpStep([&] { session.emplace(frontEnd); });
-    TForm1& Form1 = session->form();
-    sdl::startUpStep([&] { Form1.FormCreate(); });
-    // A word list the game cannot use, or one with lines that are no word, is told once, with
-    // the folder it was looked for in; the message panel tells the player.
-    if (const std::string problem = describe(Form1.wordListReport()); !problem.empty()) {
-      char folder[4096];
-      std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
-                   getcwd(folder, sizeof folder) != nullptr ? folder : "the current folder");
-    }
+    const auto session = startSession(frontEnd, msg::Edition::Desktop, sdl::fail);
+    // A word list the game cannot use is told at once, before the window is shown.
+    tellWordListProblem(session->form(), "zurvo");
 
     // Shown, the window gets its first paint; then every event until it is closed.
     SDL_ShowWindow(window);

@@ -39,11 +39,8 @@ int colorNumber(Color c, int colors);
 
 // Every call of the front end's surface but show(), which sends the cells to the terminal when
 // takeChanged() says that any has changed.
-class CellCanvas : public Surface {
+class CellCanvas : public ColoredSurface {
  public:
-  void setFontColor(Color c) override { font_ = c; }
-  void setBrushColor(Color c) override { brush_ = c; }
-  void setPenColor(Color c) override { pen_ = c; }
   void textOut(int x, int y, std::string_view cp1251) override;
   void line(int x1, int y1, int x2, int y2) override;
   void rectangle(int x1, int y1, int x2, int y2) override;
@@ -58,7 +55,6 @@ class CellCanvas : public Surface {
   void set(int row, int col, const Cell& c);
   std::array<Cell, Columns * Rows> cells_{};
   bool changed_ = true;
-  Color font_ = colors::White, brush_ = colors::Navy, pen_ = colors::Black;
 };
 
 }  // namespace zurvo::term

@@ -10,37 +10,25 @@
 namespace zurvo::term {
 
 std::vector<WindowEvent> keyEvents(bool isKey, int code, const char* name) {
+  // Ctrl+C asks for the end, as SIGINT would (raw mode makes it a character).
+  if (!isKey && code == 3) return {{WindowEvent::Close}};
+  if (!isKey) return keys::typedCharacter(static_cast<char32_t>(code));
   const auto down = [](int vk) { return std::vector<WindowEvent>{{WindowEvent::KeyDown, vk}}; };
-  if (isKey) {
-    // The arrows, plain and with Shift; with Ctrl or Alt they are keys that the terminal's
-    // description names (kLFT5...).
-    constexpr struct {
-      int key, shifted;
-      const char* name;
-      int vk;
-    } Arrows[] = {{KEY_LEFT, KEY_SLEFT, "kLFT", keys::Left},
-                  {KEY_RIGHT, KEY_SRIGHT, "kRIT", keys::Right},
-                  {KEY_UP, KEY_SR, "kUP", keys::Up},
-                  {KEY_DOWN, KEY_SF, "kDN", keys::Down}};
-    for (const auto& a : Arrows)
-      if (code == a.key || code == a.shifted ||
-          std::string_view(name ? name : "").starts_with(a.name))
-        return down(a.vk);
-    return code == KEY_ENTER ? down(keys::Enter) : std::vector<WindowEvent>{};
-  }
-  switch (code) {
-    case '\r':
-    case '\n': return down(keys::Enter);
-    case 27: return down(keys::Escape);
-    case ' ': return down(keys::Space);
-    case 3: return {{WindowEvent::Close}};
-    default: break;
-  }
-  if (code > 0 && code < ' ' && keys::isCommandCharacter(static_cast<unsigned char>(code)))
-    return {{WindowEvent::KeyDown, keys::placeKey(static_cast<char>('A' + code - 1))},
-            {WindowEvent::KeyPress, code}};
-  const char32_t text = static_cast<char32_t>(code);
-  return keys::typedText(std::u32string_view(&text, 1));
+  // The arrows, plain and with Shift; with Ctrl or Alt they are keys that the terminal's
+  // description names (kLFT5...).
+  constexpr struct {
+    int key, shifted;
+    const char* name;
+    int vk;
+  } Arrows[] = {{KEY_LEFT, KEY_SLEFT, "kLFT", keys::Left},
+                {KEY_RIGHT, KEY_SRIGHT, "kRIT", keys::Right},
+                {KEY_UP, KEY_SR, "kUP", keys::Up},
+                {KEY_DOWN, KEY_SF, "kDN", keys::Down}};
+  for (const auto& a : Arrows)
+    if (code == a.key || code == a.shifted ||
+        std::string_view(name ? name : "").starts_with(a.name))
+      return down(a.vk);
+  return code == KEY_ENTER ? down(keys::Enter) : std::vector<WindowEvent>{};
 }
 
 std::vector<WindowEvent> mouseEvents(int col, int row, unsigned long state) {

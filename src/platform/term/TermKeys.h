@@ -8,11 +8,11 @@
 namespace zurvo::term {
 
 // The events of one key: `isKey` for a function key (`code` a KEY_ value of ncurses, `name` its
-// keyname()), else `code` a character (UTF-32). Arrows, also with Shift, Ctrl or Alt, Enter and
-// the keypad's Enter, Esc and Space give their key downs; Ctrl+N, Ctrl+L and Ctrl+S the key down
-// of their letter and their control character; a letter of a Latin or a Russian layout the
-// typed text's events (platform/KeyInput.h). Ctrl+C asks for the end, as SIGINT would (raw
-// keys make it a character).
+// keyname()), else `code` a character (UTF-32). Arrows, also with Shift, Ctrl or Alt, and the
+// keypad's Enter give their key downs; a character what the shared rule for a keyboard of
+// characters gives (keys::typedCharacter: Enter, Esc, Space, Ctrl+N, Ctrl+L and Ctrl+S, the
+// letters of a Latin or a Russian layout). Ctrl+C asks for the end, as SIGINT would (raw keys
+// make it a character).
 std::vector<WindowEvent> keyEvents(bool isKey, int code, const char* name);
 
 // The events of one mouse report on cell (col, row) with ncurses's button state: a press of

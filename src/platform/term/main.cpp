@@ -7,24 +7,21 @@
 // terminal (endwin).
 #include <curses.h>
 #include <fcntl.h>
-#include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 
-#include "app/TForm1.h"
 #include "platform/Session.h"
+#include "platform/SpacedBeeps.h"
 #include "platform/term/CellCanvas.h"
 #include "platform/term/TermKeys.h"
 
@@ -42,27 +39,21 @@ void onSignal(int sig) {
 void restoreTerminal() {
   if (!isendwin()) endwin();
 }
-[[noreturn]] void fail(const char* what, const char* detail = "") {
+[[noreturn]] void fail(const std::string& what) {
   restoreTerminal();
-  std::fprintf(stderr, "zurvo-term: %s%s\n", what, detail);
-  std::exit(1);
+  exitWithMessage("zurvo-term", what);
 }
 
-class Dropped : public EventSink {
- public:
-  void arrived(std::span<const WindowEvent>) override {}
-};
-
-class Terminal final : public FrontEnd, public CellCanvas {
+class Terminal final : public FrontEnd, public CellCanvas, private EventSink {
  public:
   Terminal() {
     if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0)
       fail("needs a terminal for its input and output");
     // The texts go out as UTF-8, whatever the locale's character set.
-    std::setlocale(LC_ALL, "");
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
     // Installed before ncurses starts, which then leaves these signals to the program.
-    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) fail("cannot start: ", strerror(errno));
+    if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+      fail(std::string("cannot start: ") + strerror(errno));
     for (int sig : {SIGHUP, SIGINT, SIGTERM, SIGQUIT, SIGWINCH}) std::signal(sig, onSignal);
     // A terminal that says it has true colour (COLORTERM) gets its family's description of
     // direct colour (xterm-256color: xterm-direct), where there is one.
@@ -73,7 +64,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
                                                     std::strcmp(colorTerm, "24bit") == 0);
     if ((!trueColor || newterm(direct.c_str(), stdout, stdin) == nullptr) &&
         newterm(nullptr, stdout, stdin) == nullptr)
-      fail("cannot use this terminal: TERM=", term.c_str());
+      fail("cannot use this terminal: TERM=" + term);
     std::atexit(restoreTerminal);
     raw(), noecho(), nonl(), curs_set(0), set_escdelay(25);
     keypad(stdscr, TRUE), nodelay(stdscr, TRUE), leaveok(stdscr, TRUE);
@@ -85,19 +76,15 @@ class Terminal final : public FrontEnd, public CellCanvas {
     mousemask(ALL_MOUSE_EVENTS, nullptr);
     mouseinterval(0);
   }
-  ~Terminal() override { restoreTerminal(); }
-
   Surface& surface() override { return *this; }
 
   void show() override {
-    ringDueBell();
     while (tooSmall() && !closing_) {
       clearScreen();
       mvprintw(0, 0, "Zurvo needs a terminal\nof %d x %d characters;\nthis one is %d x %d.",
                Columns, Rows, COLS, LINES);
       refresh();
-      Dropped dropped;
-      wait(dropped, FrontEnd::Forever);
+      wait(*this, FrontEnd::Forever);
     }
     // Every cell goes to ncurses, which sends the terminal only what differs from its screen.
     if (tooSmall() || !takeChanged()) return;
@@ -115,19 +102,14 @@ class Terminal final : public FrontEnd, public CellCanvas {
 
   void takeEvents(EventSink& sink, double waitMs) override {
     wait(sink, waitMs);
-    if (std::exchange(resized_, false)) show();
+    // After a resize all of it again; a terminal too small says so, and the game waits.
+    show();
     if (closing_ && !std::exchange(closeReported_, true)) sink.arrived({WindowEvent::Close});
   }
 
-  // The bell; bells in a row sound one after another, BellSpacingMs apart.
-  void beep() override {
-    ++pendingBells_;
-    ringDueBell();
-  }
+  void beep() override { bells_.add(nowMs()); }
 
  private:
-  static constexpr double BellSpacingMs = 150;
-
   bool tooSmall() const { return LINES < Rows || COLS < Columns; }
   void clearScreen() {
     ::clear();
@@ -137,7 +119,7 @@ class Terminal final : public FrontEnd, public CellCanvas {
   // Waits for input or a signal, at most `ms` (FrontEnd::Forever: no limit), and hands `sink`
   // the keys and clicks that came; a resize is taken in, a signal that ends asks for the end.
   void wait(EventSink& sink, double ms) {
-    if (pendingBells_ > 0) ms = std::clamp(nextBellMs_ - nowMs(), 0.0, ms < 0 ? 1e9 : ms);
+    ms = bells_.waitMs(nowMs(), ms);
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signalPipe[0], POLLIN, 0}};
     if (poll(fds, 2, ms < 0 ? -1 : static_cast<int>(ms + 0.999)) < 0) fds[0].revents = 0;
     for (char sig; read(signalPipe[0], &sig, 1) == 1;) {
@@ -148,12 +130,11 @@ class Terminal final : public FrontEnd, public CellCanvas {
       winsize size{};
       if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0) resizeterm(size.ws_row, size.ws_col);
       clearScreen();
-      resized_ = true;
     }
     if ((fds[0].revents & POLLIN) != 0) takeInput(sink);
     // The terminal is gone: as after a hang-up.
     if ((fds[0].revents & (POLLHUP | POLLERR)) != 0) closing_ = true;
-    ringDueBell();
+    bells_.soundDue(nowMs());
   }
 
   void takeInput(EventSink& sink) {
@@ -173,23 +154,20 @@ class Terminal final : public FrontEnd, public CellCanvas {
       }
       const bool isKey = got == KEY_CODE_YES;
       const auto events = keyEvents(isKey, static_cast<int>(ch), isKey ? keyname(ch) : nullptr);
-      if (!events.empty() && events.front().kind == WindowEvent::Close)
-        closing_ = true;
-      else if (!events.empty())
-        sink.arrived(events);
+      if (!events.empty()) sink.arrived(events);
     }
   }
 
-  void ringDueBell() {
-    if (pendingBells_ == 0 || nowMs() < nextBellMs_) return;
-    --pendingBells_;
-    ::beep();
-    nextBellMs_ = nowMs() + BellSpacingMs;
+  // The terminal's own input while it is too small for the game: keys and clicks are dropped,
+  // a close (Ctrl+C) is kept for the game.
+  void arrived(std::span<const WindowEvent> input) override {
+    for (const WindowEvent& e : input) closing_ = closing_ || e.kind == WindowEvent::Close;
   }
 
-  bool closing_ = false, closeReported_ = false, resized_ = false;
-  int pendingBells_ = 0;
-  double nextBellMs_ = 0;
+  bool closing_ = false, closeReported_ = false;
+  // The terminal's bell, which sounds bells close together as one. A bell that has to wait for
+  // its turn sounds at the end of a wait (the game's busy steps wait every 10 ms at the most).
+  SpacedBeeps bells_{150, [] { ::beep(); }};
 };
 
 }  // namespace
@@ -198,19 +176,12 @@ class Terminal final : public FrontEnd, public CellCanvas {
 int main() {
   using namespace zurvo;
   term::Terminal terminal;
-  std::optional<Session> session;
-  startUpStep(
-      [&] {
-        session.emplace(terminal);
-        session->form().FormCreate();
-      },
-      [](const std::string& why) { term::fail(why.c_str()); });
+  const auto session = startSession(terminal, msg::Edition::Desktop, term::fail);
   // The terminal shows nothing of its own: the first paint is the game's to ask for.
   session->post({WindowEvent::Paint});
   session->run();
   // A word list the game could not use is told once more, in the restored terminal.
-  const std::string problem = describe(session->form().wordListReport());
   term::restoreTerminal();
-  if (!problem.empty()) std::fprintf(stderr, "zurvo-term: %s\n", problem.c_str());
+  tellWordListProblem(session->form(), "zurvo-term");
   return 0;
 }

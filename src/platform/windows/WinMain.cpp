@@ -21,7 +21,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/TForm1.h"
 #include "platform/Encoding.h"
 #include "platform/KeyInput.h"
 #include "platform/Session.h"
@@ -160,14 +159,7 @@ class WinFrontEnd : public FrontEnd {
   // is told once on the standard error, with the folder it was looked for in (the message panel
   // tells the player). Reading the whole list so does not stand before the window.
   void painted(TForm1& form) override {
-    if (std::exchange(told_, true)) return;
-    if (const std::string problem = describe(form.wordListReport()); !problem.empty()) {
-      char folder[MAX_PATH];
-      const DWORD n = ::GetCurrentDirectoryA(sizeof folder, folder);
-      std::fprintf(stderr, "zurvo: %s (looked for in %s)\n", problem.c_str(),
-                   n > 0 && n < sizeof folder ? folder : "the current folder");
-      std::fflush(stderr);
-    }
+    if (!std::exchange(told_, true)) tellWordListProblem(form, "zurvo");
   }
 
  private:
@@ -276,10 +268,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
       std::string_view(reinterpret_cast<const char*>(web::GlyphBytes), web::GlyphByteCount));
   if (!glyphs) fail("cannot start the game: the program's glyphs are damaged");
   WinFrontEnd frontEnd(std::move(*glyphs));
-  Session session = startUpStep([&] { return Session(frontEnd, msg::Edition::Windows); }, fail);
-  startUpStep([&] { session.form().FormCreate(); }, fail);
+  const auto session = startSession(frontEnd, msg::Edition::Windows, fail);
   if (!frontEnd.open(instance))
     fail("cannot open the window (error " + std::to_string(::GetLastError()) + ")");
-  session.run();
+  session->run();
   return 0;
 }
