@@ -163,11 +163,17 @@ self.ZurvoPage = {
 const Module = {};
 Module.print = (text) => send(['print', text]);
 Module.printErr = (text) => send(['printErr', text]);
-// A program that stops on a fault leaves the page like an ended game.
+// A program that stops on a fault, or cannot be loaded, leaves the page like an ended game,
+// told once.
 let aborted = false;
 Module.onAbort = () => {
   aborted = true;
   send(['abort']);
+};
+const cannotLoad = (err) => {
+  if (aborted) return;
+  send(['printErr', 'zurvo: cannot load the program: ' + err]);
+  Module.onAbort();
 };
 // Compiled as it arrives where the server names it a program (static hosts do); else once
 // it has arrived.
@@ -179,10 +185,7 @@ Module.instantiateWasm = (imports, done) => {
       : r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
   })
     .then((result) => done(result.instance, result.module))
-    .catch((err) => {
-      send(['printErr', 'zurvo: cannot load the program: ' + err]);
-      send(['abort']);
-    });
+    .catch(cannotLoad);
   return {};
 };
 Module.preRun = [() => {
@@ -199,8 +202,4 @@ Module.preRun = [() => {
 // or no script) leaves the page like a fault.
 Promise.all([import('./zurvo.js'), reader])
   .then(([{ default: createZurvo }]) => createZurvo(Module))
-  .catch((err) => {
-    if (aborted) return;
-    send(['printErr', 'zurvo: cannot load the program: ' + err]);
-    send(['abort']);
-  });
+  .catch(cannotLoad);
