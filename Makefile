@@ -159,9 +159,11 @@ bench: bench-deps
 # then the game with Emscripten, on one core and at low priority (it is heavy).
 web: web-deps
 	cmake -S . -B $(WEB_DIR)/native $(WERROR) -DCMAKE_BUILD_TYPE=Release -DZURVO_BUILD_TESTS=OFF
-	nice -n 10 cmake --build $(WEB_DIR)/native -j $(JOBS) --target zurvo-glyphs zurvo_icon
+	nice -n 10 cmake --build $(WEB_DIR)/native -j $(JOBS) --target zurvo-glyphs zurvo_icon \
+	  zurvo_page_constants
 	ZURVO_WERROR=ON nice -n 10 web/build.sh $(WEB_DIR)/native/tools/glyphs/zurvo-glyphs \
-	  $(WEB_DIR)/native/tools/icon/zurvo_icon $(WEB_DIR) $(WEB_DIR)/site
+	  $(WEB_DIR)/native/tools/icon/zurvo_icon \
+	  $(WEB_DIR)/native/tools/page-constants/zurvo_page_constants $(WEB_DIR) $(WEB_DIR)/site
 
 # Serves the site on http://127.0.0.1:8080/ until Ctrl+C.
 web-run: web

@@ -1,20 +1,22 @@
 #!/bin/sh
 # Builds the web edition's static site.
 #
-#   web/build.sh ZURVO_GLYPHS ZURVO_ICON BUILD_DIR SITE_DIR
+#   web/build.sh ZURVO_GLYPHS ZURVO_ICON ZURVO_PAGE_CONSTANTS BUILD_DIR SITE_DIR
 #
 # ZURVO_GLYPHS is the native zurvo-glyphs tool; it bakes the desktop's glyphs into a source file
 # that Emscripten compiles with the game in BUILD_DIR. ZURVO_ICON is the native zurvo_icon tool,
-# which draws the icons of the installed app. SITE_DIR receives the page, the program, the word
-# list, the licences, the app's manifest and icons, the service worker that keeps them for
-# offline play, and a gzip copy of each text file beside it (for servers that send
-# precompressed files).
+# which draws the icons of the installed app. ZURVO_PAGE_CONSTANTS is the native
+# zurvo_page_constants tool, which writes the numbers the page shares with the program. SITE_DIR
+# receives the page, the program, the word list, the licences, the app's manifest and icons, the
+# service worker that keeps them for offline play, and a gzip copy of each text file beside it
+# (for servers that send precompressed files).
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
 glyphs_tool=$1
 icon_tool=$2
-build=$3
-site=$4
+constants_tool=$3
+build=$4
+site=$5
 mkdir -p "$build" "$site"
 
 # Only the cores the caller allows: Emscripten's optimiser would otherwise take all of them.
@@ -33,7 +35,7 @@ fi
 emcmake cmake -S "$src" -B "$build/wasm" -DCMAKE_BUILD_TYPE=Release -DZURVO_WERROR="${ZURVO_WERROR:-OFF}" \
   -DZURVO_GLYPHS_SOURCE="$build/glyphs.cpp" -DZURVO_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build/wasm" -j1 --target zurvo zurvo_checked zurvo_web_exceptions \
-  zurvo_web_heaviest_turn zurvo_page_files
+  zurvo_web_heaviest_turn
 
 # The page's and the worker's modules: the browser loads them by their imports. They go without
 # their whole-line comments, which are two fifths of their packed size, the bytes a slow
@@ -45,8 +47,8 @@ for m in $modules; do sed '/^[[:space:]]*\/\//d' "$src/web/$m" >"$site/$m"; done
 cp "$build/wasm/zurvo.js" "$build/wasm/zurvo.wasm" "$src/data/ZURVOD.TXT" "$site/"
 # The numbers the page shares with the program come from the program's C++ definitions: a
 # module of the page's, and the picture's size in the page's style.
-cp "$build/wasm/zurvo-constants.js" "$site/"
-sed -f "$build/wasm/page-constants.sed" "$src/web/index.html" >"$site/index.html"
+"$constants_tool" "$site/zurvo-constants.js" "$build/page-constants.sed"
+sed -f "$build/page-constants.sed" "$src/web/index.html" >"$site/index.html"
 if grep -q '@[A-Z_]*@' "$site/index.html"; then
   echo "web/build.sh: index.html names a number the program does not give" >&2
   exit 1
